@@ -1,0 +1,19 @@
+# kx_add_test(NAME SOURCES ... [LIBS ...] [PAYLOADS] [TIMEOUT s])
+# One GoogleTest program; each of its tests becomes a ctest test that runs under
+# wine64 in the session that tests/harness/run-tests.sh prepared (prefix, display,
+# code page 936). Every run has a time limit: some GDI+ calls abort under Wine.
+function(kx_add_test name)
+    cmake_parse_arguments(T "PAYLOADS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 60)
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock kx_test_support)
+    if(T_PAYLOADS)
+        kx_embed_payloads(${name})
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "LANG=zh_CN.UTF-8")
+endfunction()

@@ -1,0 +1,96 @@
+// The stand-in device console tool and setups, run for real under Wine through the
+// command interpreter, the way the installer runs them.
+#include <gtest/gtest.h>
+
+#include "payload/PayloadTable.h"
+#include "tests/support/TestSupport.h"
+
+using kxtest::ScopedTempDir;
+
+namespace {
+
+struct DevconRun {
+    std::string output;
+    std::string log;
+};
+
+class StandIn : public testing::Test {
+protected:
+    ScopedTempDir dir{"standin"};
+    kxtest::ScopedEnv env{"KXSIM_DIR", dir.path()};
+    std::string tool = dir / "devcon.dll";
+
+    void SetUp() override { kxtest::writeBytes(tool, payloadBytes(PayloadId::deviceConsoleTool64)); }
+
+    DevconRun run(const std::string& scenario, const std::string& args) {
+        kxtest::writeText(dir / "scenario.txt", scenario);
+        std::string cmd = kxtest::systemFolder() + "cmd.exe /c \"\"" + tool + "\" " + args + "  > \"" + dir / "out.txt" + "\"\"";
+        EXPECT_GE(kxtest::runAndWait(cmd), 0) << cmd;
+        DevconRun r{kxtest::readText(dir / "out.txt"), kxtest::readText(dir / "devcon.log")};
+        DeleteFileA((dir / "devcon.log").c_str());
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST_F(StandIn, DeviceConsoleAnswersTheScenario) {
+    struct Case {
+        const char* scenario;
+        const char* args;
+        const char* expected;  // phrase the output must contain
+        const char* absent;    // phrase it must not contain ("" for none)
+    };
+    const Case cases[] = {
+        {"devices=\n", "find \"PCI\\VEN_1102&DEV_000*&CC_040100\"", "No matching devices found.", "matching device(s)"},
+        {"devices=4\n", "find \"PCI\\VEN_1102&DEV_000*&CC_040100\"", "1 matching device(s) found.", "No matching"},
+        {"devices=4\n", "find \"PCI\\VEN_1102&DEV_0003&CC_040100\"", "No matching devices found.", ""},
+        {"devices=4\n", "find \"PCI\\VEN_1102&DEV_0004&CC_040100\"", "DEV_0004", "No matching"},
+        {"devices=4\n", "find \"PCI\\VEN_1102&DEV_00010&CC_040100\"", "No matching devices found.", ""},
+        {"devices=4\nupdate=success\n", "update C:\\windows\\kx.inf \"PCI\\VEN_1102&DEV_0004&CC_040100\"",
+         "Drivers installed successfully.", ""},
+        {"devices=4\nupdate=case\n", "update C:\\windows\\kx.inf \"PCI\\VEN_1102&DEV_0004&CC_040100\"",
+         "DRIVERS INSTALLED SUCCESSFULLY.", "Drivers installed"},
+        {"devices=4\nupdate=fail\n", "update C:\\windows\\kx.inf \"PCI\\VEN_1102&DEV_0004&CC_040100\"", "devcon failed.",
+         "installed"},
+        {"devices=4\nupdate=success\n", "update C:\\windows\\kx.inf \"\"", "devcon failed.", "installed"},
+        {"devices=4,2\ndrivers=10k2,10k1\n", "driverfiles \"PCI\\VEN_1102&DEV_000*&CC_040100\"",
+         "Name: kX 10k1 Audio (3552) - Generic", "10k2.5"},
+        {"devices=8\ndrivers=10k2.5\n", "driverfiles \"PCI\\VEN_1102&DEV_000*&CC_040100\"",
+         "Name: kX 10k2.5 Audio (3552) - Generic", "10k1"},
+    };
+    for (const Case& c : cases) {
+        DevconRun r = run(c.scenario, c.args);
+        EXPECT_NE(r.output.find(c.expected), std::string::npos) << c.scenario << c.args << "\n" << r.output;
+        if (*c.absent) {
+            EXPECT_EQ(r.output.find(c.absent), std::string::npos) << c.args << "\n" << r.output;
+        }
+    }
+}
+
+TEST_F(StandIn, UpdateWithEmptyAnswerPrintsNothing) {
+    DevconRun r = run("devices=4\nupdate=empty\n", "update C:\\windows\\kx.inf \"PCI\\VEN_1102&DEV_0004&CC_040100\"");
+    EXPECT_EQ(r.output, "");
+}
+
+TEST_F(StandIn, DeviceConsoleLogsCommandLineAndWhereOutputWent) {
+    DevconRun redirected = run("devices=4\n", "find \"PCI\\VEN_1102&DEV_000*&CC_040100\"");
+    // cmd hands the blanks before ">" to the program; the log keeps the line as received.
+    EXPECT_NE(redirected.log.find("devcon.dll\" find \"PCI\\VEN_1102&DEV_000*&CC_040100\"  \tfile\n"),
+              std::string::npos)
+        << redirected.log;
+
+    std::string cmd = kxtest::systemFolder() + "cmd.exe /c \"\"" + tool + "\" rescan \"";
+    kxtest::runAndWait(cmd);
+    std::string log = kxtest::readText(dir / "devcon.log");
+    EXPECT_NE(log.find("rescan"), std::string::npos) << log;
+    EXPECT_NE(log.find("\tconsole\n"), std::string::npos) << log;
+}
+
+TEST_F(StandIn, SetupStubLogsItsCommandLine) {
+    std::string setup = dir / "KX-Setup.exe";
+    kxtest::writeBytes(setup, payloadBytes(PayloadId::kxSetupPackage));
+    EXPECT_EQ(kxtest::runAndWait("\"" + setup + "\" /S"), 0);
+    std::string log = kxtest::readText(dir / "setup.log");
+    EXPECT_NE(log.find("KX-Setup.exe\t\"" + setup + "\" /S\n"), std::string::npos) << log;
+}

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark under Wine; each prints "name value unit" lines.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/tools/setup-machine.sh"
+bash "$root/tools/build.sh" x86_64
+source "$root/tests/harness/wine-session.sh"
+session=$(mktemp -d /tmp/kxbench.XXXXXX)
+trap 'kx_session_stop; rm -rf "$session"' EXIT
+kx_session_start "$session"
+for b in "$root"/build/x86_64/bench/*.exe; do
+    [ -e "$b" ] || continue
+    echo "# $(basename "$b")"
+    timeout 300 "$KX_WINE64" "$b" </dev/null
+done
