@@ -17,3 +17,14 @@ function(kx_add_test name)
         DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "LANG=zh_CN.UTF-8")
 endfunction()
+
+# kx_add_bench(NAME SOURCES ... [LIBS ...] [PAYLOADS]): a benchmark program in build/<arch>/bench/.
+function(kx_add_bench name)
+    cmake_parse_arguments(B "PAYLOADS" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${B_SOURCES})
+    target_link_libraries(${name} PRIVATE ${B_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    if(B_PAYLOADS)
+        kx_embed_payloads(${name})
+    endif()
+endfunction()

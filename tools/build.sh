@@ -6,5 +6,10 @@ arch=${1:-x86_64}; shift || true
 build=$root/build/$arch
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$arch.cmake" \
       -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$build" -j"$(nproc)" -- --no-print-directory | grep -v -E '^\[ *[0-9]+%\]' || true
-test "${PIPESTATUS[0]}" -eq 0
+log=$build/build.log
+if ! cmake --build "$build" -j"$(nproc)" >"$log" 2>&1; then
+    grep -v -E '^\[ *[0-9]+%\]' "$log" | tail -n 60
+    echo "build failed ($arch): full log in $log"
+    exit 1
+fi
+grep -i -E 'warning' "$log" | head -n 20 || true

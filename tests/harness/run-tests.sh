@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 bash "$root/tools/setup-machine.sh"
 bash "$root/tools/build.sh" i686
-bash "$root/tools/build.sh" x86_64
+bash "$root/tools/build.sh" x86_64 -DKX_BUILD_TESTS=ON
 
 # The shipped 32-bit exe may import system DLLs only.
 bash "$root/tests/harness/check-imports.sh" "$root/build/i686/app/kxinstaller.exe"
