@@ -47,12 +47,18 @@ struct File {
     static type invalid() { return INVALID_HANDLE_VALUE; }
     static void close(type h) { ::CloseHandle(h); }
 };
+struct Find {
+    using type = HANDLE;
+    static type invalid() { return INVALID_HANDLE_VALUE; }
+    static void close(type h) { ::FindClose(h); }
+};
 inline void deleteGdiObject(HGDIOBJ h) { ::DeleteObject(h); }
 }  // namespace traits
 
 #define KX_NULL_TRAITS(T, fn) traits::NullInvalid<T, decltype(&fn), &fn>
 using unique_handle = unique_any<KX_NULL_TRAITS(HANDLE, ::CloseHandle)>;
 using unique_hfile = unique_any<traits::File>;
+using unique_hfind = unique_any<traits::Find>;
 using unique_hdc = unique_any<KX_NULL_TRAITS(HDC, ::DeleteDC)>;
 using unique_hbitmap = unique_any<traits::NullInvalid<HBITMAP, void (*)(HGDIOBJ), &traits::deleteGdiObject>>;
 using unique_hrgn = unique_any<traits::NullInvalid<HRGN, void (*)(HGDIOBJ), &traits::deleteGdiObject>>;

@@ -46,15 +46,14 @@ ScopedTempDir::~ScopedTempDir() { removeTree(path_); }
 void removeTree(const std::string& path) {
     std::string dir = withSlash(path);
     WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((dir + "*").c_str(), &fd);
-    if (h != INVALID_HANDLE_VALUE) {
+    win::unique_hfind h(FindFirstFileA((dir + "*").c_str(), &fd));
+    if (h) {
         do {
             std::string n = fd.cFileName;
             if (n == "." || n == "..") continue;
             if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) removeTree(dir + n);
             else DeleteFileA((dir + n).c_str());
-        } while (FindNextFileA(h, &fd));
-        FindClose(h);
+        } while (FindNextFileA(h.get(), &fd));
     }
     RemoveDirectoryA(dir.c_str());
 }
