@@ -13,28 +13,6 @@ using Gdiplus::GpStatus;
 inline Gdiplus::ColorAdjustType typeOf(int type) { return static_cast<Gdiplus::ColorAdjustType>(type); }
 }  // namespace
 
-PaletteRecord::PaletteRecord(unsigned count, unsigned flags)
-    : bytes(2 * sizeof(UINT) + (count ? count : 1) * sizeof(ArgbColor), 0) {
-    std::memcpy(bytes.data(), &flags, sizeof flags);
-    std::memcpy(bytes.data() + sizeof(UINT), &count, sizeof count);
-}
-
-unsigned PaletteRecord::flags() const {
-    unsigned v;
-    std::memcpy(&v, bytes.data(), sizeof v);
-    return v;
-}
-
-unsigned PaletteRecord::count() const {
-    unsigned v;
-    std::memcpy(&v, bytes.data() + sizeof(UINT), sizeof v);
-    return v;
-}
-
-ArgbColor& PaletteRecord::entry(unsigned i) {
-    return reinterpret_cast<ArgbColor*>(bytes.data() + 2 * sizeof(UINT))[i];
-}
-
 int ImageAttributes::dispose() {
     GpStatus s = KX_GDIP(GdipDisposeImageAttributes, attributes_);
     setNative(nullptr);
@@ -122,7 +100,19 @@ int ImageAttributes::setWrapMode(int wrapMode, ArgbColor color) {
 }
 
 int ImageAttributes::getAdjustedPalette(PaletteRecord& palette, int type) {
-    return gdip::ok(KX_GDIP(GdipGetImageAttributesAdjustedPalette, attributes_, palette.get(), typeOf(type)));
+    // GDI+'s record carries its entries inline: pack, adjust, and unpack into the caller's.
+    size_t count = palette.count > 0 ? static_cast<size_t>(palette.count) : 0;
+    if (palette.entries.size() < count) palette.entries.resize(count, 0);
+    std::vector<UINT> block(2 + (count ? count : 1), 0);
+    block[0] = static_cast<UINT>(palette.flags);
+    block[1] = static_cast<UINT>(count);
+    if (count) std::memcpy(&block[2], palette.entries.data(), count * sizeof(ArgbColor));
+    auto* record = reinterpret_cast<Gdiplus::ColorPalette*>(block.data());
+    GpStatus s = KX_GDIP(GdipGetImageAttributesAdjustedPalette, attributes_, record, typeOf(type));
+    palette.flags = static_cast<int>(block[0]);
+    palette.count = static_cast<int>(block[1]);
+    if (count) std::memcpy(palette.entries.data(), &block[2], count * sizeof(ArgbColor));
+    return gdip::ok(s);
 }
 
 int ImageAttributes::setColorMatrix(const ColorMatrix& matrix, const ColorMatrix* greyMatrix, int flags, int type) {

@@ -3,6 +3,7 @@
 // wrap mode that GDI+ applies when an image is drawn or a texture made with it.
 #include <vector>
 
+#include "graphics/Image.h"
 #include "graphics/NativeObject.h"
 
 namespace kx {
@@ -15,16 +16,6 @@ struct ColorMap {
 using ColorMapList = std::vector<ColorMap>;
 // 5 x 5 floats, row by row; a colour matrix that is all zero but its diagonal keeps colours.
 using ColorMatrix = Gdiplus::ColorMatrix;
-
-// {flags, count, count entries}: GDI+'s ColorPalette with room for its entries.
-struct PaletteRecord {
-    std::vector<unsigned char> bytes;
-    explicit PaletteRecord(unsigned count = 0, unsigned flags = 0);
-    unsigned flags() const;
-    unsigned count() const;
-    ArgbColor& entry(unsigned i);
-    Gdiplus::ColorPalette* get() { return reinterpret_cast<Gdiplus::ColorPalette*>(bytes.data()); }
-};
 
 class ImageAttributes : public NativeObject {
 public:
@@ -55,7 +46,7 @@ public:
     int setRemapTable(ColorMapList& map, int type = 0);
     int clearRemapTable(int type = 0);
     int setWrapMode(int wrapMode, ArgbColor color = 0);
-    // GDI+ adjusts a palette only for a named type, never for the default one, so the
+    // The caller's record (its count entries) is adjusted in place. GDI+ adjusts a palette only for a named type, never for the default one, so the
     // type omitted here is the bitmap's.
     int getAdjustedPalette(PaletteRecord& palette, int type = 1);
     int setColorMatrix(const ColorMatrix& matrix, const ColorMatrix* greyMatrix = nullptr, int flags = 0,
