@@ -1,5 +1,7 @@
 #include "graphics/GraphicsPath.h"
 
+#include <cstddef>
+
 #include "graphics/FlatNames.h"
 
 namespace kx {
@@ -13,6 +15,17 @@ inline const T* arrayOf(const std::vector<T>& v) { return v.empty() ? nullptr : 
 template <typename T>
 inline INT countOf(const std::vector<T>& v) { return static_cast<INT>(v.size()); }
 inline int answer(BOOL v) { return v ? 1 : 0; }
+
+// Gdiplus::PathData without its destructor, which would free the arrays through GDI+'s
+// heap (they are our vectors here) and pull in a statically bound GdipFree.
+struct PathDataLayout {
+    INT Count;
+    PointF* Points;
+    BYTE* Types;
+};
+static_assert(sizeof(PathDataLayout) == sizeof(Gdiplus::PathData), "PathData layout");
+static_assert(offsetof(PathDataLayout, Points) == offsetof(Gdiplus::PathData, Points), "PathData layout");
+static_assert(offsetof(PathDataLayout, Types) == offsetof(Gdiplus::PathData, Types), "PathData layout");
 }  // namespace
 
 int GraphicsPath::deletePath() {
@@ -67,13 +80,8 @@ int GraphicsPath::getData(PathDataRecord& out) const {
     out.types.assign(n > 0 ? n : 0, 0);
     if (n <= 0) return 0;
     // Our own buffers, not GDI+'s heap: nothing to fail between the count and the copy.
-    Gdiplus::PathData data;
-    data.Count = n;
-    data.Points = out.points.data();
-    data.Types = out.types.data();
+    PathDataLayout data{n, out.points.data(), out.types.data()};
     GpStatus s = KX_GDIP(GdipGetPathData, path_, reinterpret_cast<Gdiplus::GpPathData*>(&data));
-    data.Points = nullptr;  // the record's destructor must not free our vectors
-    data.Types = nullptr;
     if (s != Ok) return 0;
     out.count = data.Count;
     return 1;
