@@ -32,9 +32,11 @@ void run(const Text& command) { runProgram(commandLine(systemFolder(), command, 
 
 Text runAndRead(const Text& command) {
     Text out = outputFile();
-    DeleteFileA(out.c_str());
+    // A file that cannot be removed (read-only, locked) would still hold an earlier
+    // command's output if this run cannot write it: its contents are then not trusted.
+    bool stale = !DeleteFileA(out.c_str()) && fileExists(out);
     runProgram(commandLine(systemFolder(), command, out), SW_HIDE, WaitFor::exit);
-    return readFileText(out);
+    return stale ? Text() : readFileText(out);
 }
 
 bool contains(const Text& output, const char* phrase) {
