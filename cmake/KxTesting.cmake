@@ -1,9 +1,11 @@
-# kx_add_test(NAME SOURCES ... [LIBS ...] [PAYLOADS] [TIMEOUT s])
+# kx_add_test(NAME SOURCES ... [LIBS ...] [PAYLOADS] [TIMEOUT s] [RESOURCE_LOCK name])
 # One GoogleTest program; each of its tests becomes a ctest test that runs under
 # wine64 in the session that tests/harness/run-tests.sh prepared (prefix, display,
 # code page 936). Every run has a time limit: some GDI+ calls abort under Wine.
+# RESOURCE_LOCK keeps tests that share one resource of the prefix (e.g. the system
+# folder's files) from running at the same time as each other.
 function(kx_add_test name)
-    cmake_parse_arguments(T "PAYLOADS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "PAYLOADS" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 60)
     endif()
@@ -12,10 +14,14 @@ function(kx_add_test name)
     if(T_PAYLOADS)
         kx_embed_payloads(${name})
     endif()
+    set(props TIMEOUT ${T_TIMEOUT} ENVIRONMENT "LANG=zh_CN.UTF-8")
+    if(T_RESOURCE_LOCK)
+        list(APPEND props RESOURCE_LOCK ${T_RESOURCE_LOCK})
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "LANG=zh_CN.UTF-8")
+        PROPERTIES ${props})
 endfunction()
 
 # kx_add_bench(NAME SOURCES ... [LIBS ...] [PAYLOADS]): a benchmark program in build/<arch>/bench/.

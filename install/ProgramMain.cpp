@@ -1,27 +1,42 @@
 #include "install/ProgramMain.h"
 
-#include <windows.h>
+#include <cstdlib>
+
+#include "app/AppGlobals.h"
+#include "app/MainWindow.h"
+#include "install/CreditFile.h"
+#include "install/DriverInstaller.h"
+#include "install/ReportRelay.h"
+#include "install/WorkerGate.h"
+#include "ui/core/WindowLibrary.h"
 
 namespace {
-LRESULT CALLBACK placeholderProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_DESTROY) PostQuitMessage(0);
-    return DefWindowProcA(hwnd, msg, wp, lp);
-}
+void exitCleanUp() { releaseGlobals(); }
 }  // namespace
 
+void initGlobals() {
+    createAppGlobals();
+    createLibraryGlobals();
+}
+
+void releaseGlobals() {
+    // From here no report reaches the window objects, even if the loop below this
+    // thread's last message wait delivers one.
+    reportRelay().close();
+    // A worker still running (the window was closed during an installation) keeps using
+    // the installer and matchedHardwareId: everything is then left to the process end.
+    if (!workerGate().closeWhenIdle()) return;
+    freeAppGlobals();
+    freeLibraryGlobals();
+    releaseMatchedHardwareId();
+}
+
 int programMain() {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = placeholderProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "KxMainWindow";
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    RegisterClassA(&wc);
-    CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 50, 50, 588, 438, nullptr, nullptr, wc.hInstance,
-                    nullptr);
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    initGlobals();
+    std::atexit(&exitCleanUp);
+    startWindowLibrary();
+    writeCreditFile();
+    loadWindow();
+    runMessageLoop();
     return 0;
 }

@@ -1,0 +1,23 @@
+#pragma once
+// The main window, as far as the start-up and the installation need it: a plain window
+// in place of the skinned pages to come. A left click in it starts the installation.
+#include <windows.h>
+
+#include "base/ByteBlock.h"
+
+// Creates the main window (588 by 438 at 50, 50, no caption text); returns once made.
+void loadWindow();
+HWND mainWindow();
+// Runs the user-interface thread's message loop until the main window is gone.
+void runMessageLoop();
+// Runs the exit clean-up once and ends the process with the code.
+[[noreturn]] void endProgram(int exitCode);
+// The install click: starts the install thread and the runtime thread and returns.
+void startInstall();
+
+// The installation's reports, on the user-interface thread.
+void setProgress(int value);
+void showMessage(int kind, const Text& title, const Text& text);
+void resetStartPage();
+// The position the last setProgress left.
+int progressPosition();

@@ -1,0 +1,83 @@
+// Time from the install thread's start to progress 100 with the instant stand-ins, split
+// into our own code and the waits on child processes (start plus run of each program).
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "base/ScopedWin.h"
+#include "install/DriverInstaller.h"
+#include "install/InstallSteps.h"
+#include "install/ProgramRunner.h"
+#include "install/ReportRelay.h"
+
+namespace {
+
+long long now() {
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return t.QuadPart;
+}
+double ms(long long ticks) {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return ticks * 1000.0 / static_cast<double>(f.QuadPart);
+}
+
+class Stopwatch final : public InstallReporter {
+public:
+    long long reached100 = 0;
+    void setProgress(int value) override {
+        if (value == 100) reached100 = now();
+    }
+    void showMessage(int, const Text&, const Text&) override {}
+    void resetStartPage() override {}
+};
+
+void writeFile(const std::string& path, const std::string& text) {
+    win::unique_hfile f(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    DWORD n = 0;
+    WriteFile(f.get(), text.data(), static_cast<DWORD>(text.size()), &n, nullptr);
+}
+
+void pumpUntil(HANDLE h) {
+    while (MsgWaitForMultipleObjects(1, &h, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    }
+}
+
+}  // namespace
+
+int main() {
+    char buf[MAX_PATH];
+    std::string root(buf, GetTempPathA(sizeof buf, buf));
+    root += "kxbench-install-" + std::to_string(GetCurrentProcessId()) + "\\";
+    CreateDirectoryA(root.c_str(), nullptr);
+    SetEnvironmentVariableA("TMP", root.c_str());
+    SetEnvironmentVariableA("TEMP", root.c_str());
+    SetEnvironmentVariableA("KXSIM_DIR", root.c_str());
+    writeFile(root + "scenario.txt", "devices=4\nupdate=success\n");
+    installer = new DriverInstaller;
+
+    const int runs = 5;
+    double total = 0, children = 0;
+    long long childRuns = 0;
+    for (int i = 0; i < runs; ++i) {
+        Stopwatch watch;
+        reportRelay().open(watch);
+        ChildRunTotals before = childRunTotals();
+        long long start = now();
+        win::unique_handle thread(CreateThread(nullptr, 0, installThreadProc, nullptr, 0, nullptr));
+        pumpUntil(thread.get());
+        ChildRunTotals after = childRunTotals();
+        total += ms(watch.reached100 - start);
+        children += after.milliseconds - before.milliseconds;
+        childRuns += after.runs - before.runs;
+    }
+    std::printf("install_to_100 %.1f ms\n", total / runs);
+    std::printf("install_child_processes %.1f ms\n", children / runs);
+    std::printf("install_own_code %.1f ms\n", (total - children) / runs);
+    std::printf("install_child_runs %.1f count\n", static_cast<double>(childRuns) / runs);
+    return 0;
+}
