@@ -12,6 +12,11 @@ void startGdiplus() {
     (void)token;
 }
 
+namespace {
+// Every graphics test program links this file: GDI+ is up before the first test runs.
+const bool gdiplusStarted = (startGdiplus(), true);
+}  // namespace
+
 ByteBlock makePicture(int w, int h, const std::function<kx::ArgbColor(int, int)>& colorAt, const char* format) {
     startGdiplus();
     kx::Bitmap b;
