@@ -6,6 +6,7 @@
 #include "ui/core/WindowProperties.h"
 
 std::vector<ShadowRecord> shadowRecords;
+kx::NinePatchSkin shadowImage;
 HWND pendingShadowOwner = nullptr;
 int pendingShadowWidth = 0;
 int pendingShadowRadius = 0;
@@ -25,8 +26,18 @@ void ShadowWindow::onCreate(HWND window) {
     writeProp(window, prop::shadowOwner, reinterpret_cast<std::intptr_t>(pendingShadowOwner));
     writeProp(window, prop::shadowWidth, pendingShadowWidth);
     writeProp(window, prop::shadowRadius, pendingShadowRadius);
-    // The skin copy of each record joins here once the nine-patch skin is in the build;
-    // until then a shadow has no record and paints nothing visible.
+    if (shadowImage.isLoaded()) {
+        int index = findFreeRecord();
+        if (!index) {
+            shadowRecords.emplace_back();
+            index = static_cast<int>(shadowRecords.size());
+        }
+        writeProp(window, prop::shadowRecord, index);
+        ShadowRecord& record = shadowRecords[index - 1];
+        record.skin = shadowImage.copy();
+        record.free = 0;
+        record.window = window;
+    }
     RECT r{};
     GetWindowRect(pendingShadowOwner, &r);
     const int w = pendingShadowWidth;
@@ -52,6 +63,12 @@ void ShadowWindow::paint(HWND window) {
         else
             path.addRectangle(static_cast<float>(w), static_cast<float>(w), cw, ch);
         graphics.setClipPath(path, kExcludeCombineMode);
+        const int index = static_cast<int>(readProp(window, prop::shadowRecord));
+        if (index >= 1 && index <= static_cast<int>(shadowRecords.size())) {
+            kx::NinePatchSkin& skin = shadowRecords[index - 1].skin;
+            skin.setTarget(0, 0, client.right, client.bottom);
+            skin.drawState1(graphics);
+        }
     }
     kx::updateLayeredWindow(window, surface.dc());
 }

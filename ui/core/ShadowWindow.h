@@ -5,14 +5,19 @@
 
 #include <vector>
 
+#include "graphics/NinePatchSkin.h"
+
 struct ShadowRecord {
     HWND window = nullptr;
+    kx::NinePatchSkin skin;  // the record's own copy
     int free = 0;  // 1: the record may be reused
 };
 
 // 1-based in use: `Yyck_bkID` holds a position from 1.
 extern std::vector<ShadowRecord> shadowRecords;
 // What createShadowWindow leaves for the shadow window it is about to create.
+// The skin the next shadow window copies.
+extern kx::NinePatchSkin shadowImage;
 extern HWND pendingShadowOwner;
 extern int pendingShadowWidth;
 extern int pendingShadowRadius;

@@ -216,6 +216,7 @@ void Widget::setGeometry(const GeometryUpdate& g) {
     put(width_, g.width);
     put(height_, g.height);
     put(skinLoaded_, g.skinLoaded);
+    if (g.skin) skin_ = g.skin->copy();
     put(visible_, g.visible);
     put(disabled_, g.disabled);
     put(layoutA_, g.layoutA);
@@ -253,6 +254,7 @@ void Widget::reset() {
     visible_ = 0;
     skinLoaded_ = 0;
     text_.clear();
+    skin_.clear();
     for (int e = 0; e < EVENT_DESTROYED; ++e) routines_[e] = 0;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/ByteBlock.h"
+#include "graphics/NinePatchSkin.h"
 #include "ui/core/CallbackThunk.h"
 #include "ui/core/RoutineCall.h"
 
@@ -55,11 +56,13 @@ constexpr UINT MSG_SET_FOCUSED_ITEM_RAW = 1187;
 
 enum PaintState : int { PAINT_NORMAL = 0, PAINT_HOVER = 1, PAINT_AFTER_LEAVE = 2, PAINT_PRESSED = 3, PAINT_REPAINT = 9 };
 
-// The geometry arguments of setGeometry; each one given replaces its field. The skin
-// joins them once the skin type is in the build.
+// The arguments of setGeometry; each one given replaces its field. A given skin is
+// copied.
 struct GeometryUpdate {
     std::optional<int> absoluteX, absoluteY, relativeX, relativeY, width, height;
-    std::optional<int> skinLoaded, visible, disabled, layoutA, layoutB;
+    std::optional<int> skinLoaded;
+    const kx::NinePatchSkin* skin = nullptr;
+    std::optional<int> visible, disabled, layoutA, layoutB;
 };
 
 class Widget : public ThunkTarget {
@@ -98,6 +101,11 @@ public:
     void setGeometry(const GeometryUpdate& g);
     int containerIndex() const { return containerIndex_; }
     void setContainerIndex(int index) { containerIndex_ = index; }
+    // `out` receives a copy of the skin; the result is the skin-loaded flag.
+    int skin(kx::NinePatchSkin& out) const {
+        out = skin_.copy();
+        return skinLoaded_;
+    }
     Text text(std::optional<Text> value = {}, bool updateWindow = true);
     void storeText(const Text& value) { text_ = value; }
     void setItemIndex(int index) { itemIndex_ = index; }
@@ -148,6 +156,7 @@ public:
         auxB_ = b;
     }
     Widget* self() { return this; }
+    void unloadSkin() { skin_.clear(); }
     int layoutA() const { return layoutA_; }
     int layoutB() const { return layoutB_; }
 
@@ -175,6 +184,7 @@ private:
     int visible_ = 0;
     Text text_;
     int skinLoaded_ = 0;
+    kx::NinePatchSkin skin_;
     int auxValue_ = 0;
     RoutineAddress routines_[EVENT_COUNT] = {};
 };

@@ -4,6 +4,7 @@
 
 #include "graphics/GdiPlusApi.h"
 #include "graphics/Graphics.h"
+#include "ui/core/GlyphStrips.h"
 #include "ui/core/ShadowWindow.h"
 #include "ui/core/WindowRegistry.h"
 
@@ -63,6 +64,7 @@ int startWindowLibrary() {
     if (!icon) icon = loadSmallIcon("DEFAULT_ICON");
     applicationIcon.reset(icon);
     workingSetTrimDisabled = 1;
+    loadGlyphStrips();
     registerWindowClass("FCckyy", shadowWindowProcThunk);
     return 0;
 }
