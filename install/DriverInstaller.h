@@ -2,7 +2,7 @@
 // Every installation step that touches the system: writing the embedded driver package,
 // tool, setups and runtime installer, driving the device console tool and reading its
 // output back, the silent setups and the runtime check. The object holds no state; the
-// one piece of program-wide state is matchedHardwareId.
+// only program-wide state is matchedHardwareId.
 #include "base/ByteBlock.h"
 
 class DriverInstaller {

@@ -249,8 +249,9 @@ TEST_F(Installer, RuntimeCheckThroughTheRegistry) {
         HKEY key = nullptr;
         ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, present, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
+        win::unique_hkey owner(key);
         RegSetValueExA(key, "ProductName", 0, REG_SZ, reinterpret_cast<const BYTE*>("VC 2008"), 8);
-        RegCloseKey(key);
+        owner.reset();
         EXPECT_EQ(di.ensureVcRuntime(), 1);
         RegDeleteKeyA(HKEY_CLASSES_ROOT, present);
         EXPECT_FALSE(kxtest::fileExists(setup)) << present;
@@ -259,7 +260,7 @@ TEST_F(Installer, RuntimeCheckThroughTheRegistry) {
     // A key without the value does not count.
     HKEY key = nullptr;
     RegCreateKeyExA(HKEY_CLASSES_ROOT, keys[0], 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
-    RegCloseKey(key);
+    win::unique_hkey(key).reset();
     EXPECT_EQ(di.ensureVcRuntime(), 1);
     RegDeleteKeyA(HKEY_CLASSES_ROOT, keys[0]);
     EXPECT_EQ(kxtest::readText(setup), bytesOf(PayloadId::vcRuntimeInstaller));

@@ -315,3 +315,26 @@ TEST(Widget, TextWithoutWindowUpdateLeavesTheWindowText) {
     EXPECT_EQ(f.textCopy(), "xyz");
     DestroyWindow(w);
 }
+
+TEST(Widget, OverlappingItemsSkipSelfOtherContainersHiddenAndFreeEntries) {
+    SkinnedWindow s;
+    Item items[6];
+    // 1 the given item; 2 overlaps; 3 overlaps but hidden; 4 overlaps in another
+    // container; 5 overlaps but free; 6 same container, apart.
+    const RECT rects[6] = {{0, 0, 10, 10}, {5, 5, 15, 15}, {2, 2, 4, 4}, {0, 0, 10, 10}, {1, 1, 3, 3}, {20, 20, 30, 30}};
+    const int containers[6] = {0, 0, 0, 2, 0, 0};
+    for (int i = 0; i < 6; ++i) items[i].registerItem(s.window, KIND_LABEL, containers[i], 0, rects[i]);
+    s.record->item(3)->visible = 0;
+    s.record->item(5)->free = 1;
+    items[0].setHandle(s.window);
+    std::vector<int> out{99};
+    EXPECT_EQ(items[0].overlappingItems(1, out), 1);
+    EXPECT_EQ(out, (std::vector<int>{2}));
+    HWND plain = makeWindow();
+    Item loose;
+    loose.setHandle(plain);
+    std::vector<int> kept{7};
+    EXPECT_EQ(loose.overlappingItems(1, kept), 0);
+    EXPECT_EQ(kept, (std::vector<int>{7}));
+    DestroyWindow(plain);
+}
