@@ -15,5 +15,6 @@ session=$(mktemp -d /tmp/kxtest.XXXXXX)
 trap 'kx_session_stop; rm -rf "$session"' EXIT
 kx_session_start "$session"
 export KX_TEST_SESSION=$session
+"$KX_WINE64" "$root/build/x86_64/tests/support/kx_desktop_keeper.exe" </dev/null >/dev/null 2>&1 &
 cd "$root/build/x86_64"
 ctest -j"$(nproc)" --output-on-failure --timeout 120 "$@" </dev/null
