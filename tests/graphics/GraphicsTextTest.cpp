@@ -130,6 +130,17 @@ TEST_F(GraphicsText, FamilyOfAFontIsOwnedAndDeletedOnce) {
     EXPECT_EQ(lastStatus, before);
 }
 
+TEST_F(GraphicsText, ReleasingAFamilyWrapperDeletesItsFamily) {
+    gdip::hooks.enabled = true;
+    {
+        FontFamily family;
+        ASSERT_EQ(family.genericSansSerif(), 1);
+    }
+    unsigned long deleted = gdip::hooks.calls[static_cast<int>(gdip::Fn::GdipDeleteFontFamily)];
+    gdip::hooks = gdip::Hooks{};
+    EXPECT_EQ(deleted, 1u);
+}
+
 TEST_F(GraphicsText, FamilyNeverCreatedHasAnEmptyName) {
     FontFamily family;
     EXPECT_EQ(family.getFamilyName(), "");
@@ -304,9 +315,17 @@ TEST_F(GraphicsText, FailedCharacterRangeMeasurementKeepsTheCallersList) {
     StringFormat format;
     ASSERT_EQ(format.create(), 1);
     std::vector<std::unique_ptr<Region>> regions;
-    EXPECT_EQ(canvas.graphics.measureCharacterRanges("正在", never, RectF(0, 0, 99, 99), format, 3, regions), 0);
-    EXPECT_EQ(lastStatus, kInvalidParameter);
+    gdip::hooks.enabled = true;
+    int result = canvas.graphics.measureCharacterRanges("正在", never, RectF(0, 0, 99, 99), format, 3, regions);
+    int status = lastStatus;
+    unsigned long made = gdip::hooks.calls[static_cast<int>(gdip::Fn::GdipCreateRegion)];
+    unsigned long deleted = gdip::hooks.calls[static_cast<int>(gdip::Fn::GdipDeleteRegion)];
+    gdip::hooks = gdip::Hooks{};
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(status, kInvalidParameter);
     EXPECT_TRUE(regions.empty());
+    EXPECT_EQ(made, 3u);
+    EXPECT_EQ(deleted, 3u);  // none of the regions made for the failed call is left behind
 }
 
 TEST_F(GraphicsText, DriverStringDrawsGlyphsAtGivenPositions) {
