@@ -1,9 +1,10 @@
 // Fonts, string formats, text, gradient brushes, regions and image attributes, observed
 // through real GDI+ under code page 936 with the Chinese faces mapped to an installed font.
 //
-// Cases that cannot run under Wine (its GDI+ answers NotImplemented, so the operation is
+// Cases that cannot run under Wine (its GDI+ answers NotImplemented or ignores the call; the operation is
 // kept but its effect cannot be observed here); each is a DISABLED_ test below:
-//   - LinearGradientBrush::rotateTransform / rotateTransformAt (GdipRotateLineTransform)
+//   - LinearGradientBrush::rotateTransform / rotateTransformAt: GdipRotateLineTransform answers
+//     Ok but leaves the transform as it was
 //   - ImageAttributes::setThreshold, setToIdentity, setOutputChannel
 //   - PathGradientBrush::getPath / getPathInto (GdipGetPathGradientPath)
 #include <gtest/gtest.h>
@@ -59,6 +60,24 @@ struct Canvas {
     }
 };
 
+// A scratch GDI+ matrix (the system has no matrix class): any wrapper holding one will do.
+struct ScratchMatrix : NativeObject {
+    ScratchMatrix() {
+        Gdiplus::GpMatrix* m = nullptr;
+        KX_GDIP(GdipCreateMatrix, &m);
+        setNative(m);
+    }
+    ~ScratchMatrix() override { KX_GDIP(GdipDeleteMatrix, nativeOf<Gdiplus::GpMatrix>(*this)); }
+    PointF apply(PointF p) const {
+        KX_GDIP(GdipTransformMatrixPoints, nativeOf<Gdiplus::GpMatrix>(*this), &p, 1);
+        return p;
+    }
+
+protected:
+    void storeHandle(void*) override {}
+    int deleteNative() override { return 0; }
+};
+
 }  // namespace
 
 // ---- fonts
@@ -82,10 +101,19 @@ TEST_F(GraphicsText, FaceThatExistsMakesAFontAndAMissingOneIsRefused) {
 }
 
 TEST_F(GraphicsText, RefusedFontOfAnInstalledFaceReportsTheRefusalNotTheFamilyDeletion) {
+    // The face exists, so the family is made and deleted; only the font itself is refused.
+    const int createFont = static_cast<int>(gdip::Fn::GdipCreateFont);
+    gdip::hooks.enabled = true;
+    gdip::hooks.forcedStatus[createFont] = Gdiplus::OutOfMemory;
     Font font;
-    EXPECT_EQ(font.createFromName("宋体", 12, 0, 1), 0);  // GDI+ refuses display units for fonts
+    int result = font.createFromName("宋体", 12);
+    int status = lastStatus;
+    unsigned long familyDeletions = gdip::hooks.calls[static_cast<int>(gdip::Fn::GdipDeleteFontFamily)];
+    gdip::hooks = gdip::Hooks{};
+    EXPECT_EQ(result, 0);
     EXPECT_FALSE(font.isCreated());
-    EXPECT_NE(lastStatus, 0);
+    EXPECT_EQ(status, Gdiplus::OutOfMemory);
+    EXPECT_EQ(familyDeletions, 1u);
 }
 
 TEST_F(GraphicsText, FamilyOfAFontIsOwnedAndDeletedOnce) {
@@ -100,6 +128,17 @@ TEST_F(GraphicsText, FamilyOfAFontIsOwnedAndDeletedOnce) {
     int before = lastStatus = 77;
     EXPECT_EQ(family.deleteFamily(), 0);
     EXPECT_EQ(lastStatus, before);
+}
+
+TEST_F(GraphicsText, ReleasingAFamilyWrapperDeletesItsFamily) {
+    gdip::hooks.enabled = true;
+    {
+        FontFamily family;
+        ASSERT_EQ(family.genericSansSerif(), 1);
+    }
+    unsigned long deleted = gdip::hooks.calls[static_cast<int>(gdip::Fn::GdipDeleteFontFamily)];
+    gdip::hooks = gdip::Hooks{};
+    EXPECT_EQ(deleted, 1u);
 }
 
 TEST_F(GraphicsText, FamilyNeverCreatedHasAnEmptyName) {
@@ -276,9 +315,17 @@ TEST_F(GraphicsText, FailedCharacterRangeMeasurementKeepsTheCallersList) {
     StringFormat format;
     ASSERT_EQ(format.create(), 1);
     std::vector<std::unique_ptr<Region>> regions;
-    EXPECT_EQ(canvas.graphics.measureCharacterRanges("正在", never, RectF(0, 0, 99, 99), format, 3, regions), 0);
-    EXPECT_EQ(lastStatus, kInvalidParameter);
+    gdip::hooks.enabled = true;
+    int result = canvas.graphics.measureCharacterRanges("正在", never, RectF(0, 0, 99, 99), format, 3, regions);
+    int status = lastStatus;
+    unsigned long made = gdip::hooks.calls[static_cast<int>(gdip::Fn::GdipCreateRegion)];
+    unsigned long deleted = gdip::hooks.calls[static_cast<int>(gdip::Fn::GdipDeleteRegion)];
+    gdip::hooks = gdip::Hooks{};
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(status, kInvalidParameter);
     EXPECT_TRUE(regions.empty());
+    EXPECT_EQ(made, 3u);
+    EXPECT_EQ(deleted, 3u);  // none of the regions made for the failed call is left behind
 }
 
 TEST_F(GraphicsText, DriverStringDrawsGlyphsAtGivenPositions) {
@@ -390,24 +437,36 @@ TEST_F(GraphicsText, PathGradientDefaultsAndSurroundCounts) {
     EXPECT_FLOAT_EQ(c.Y, 20.0f);
 }
 
-TEST_F(GraphicsText, ScaleAboutACentreMovesAPointAlikeInBothOrders) {
+// Where a brush's transform sends the point (20, 10).
+template <typename B>
+PointF movedPoint(const B& brush) {
+    ScratchMatrix m;
+    EXPECT_EQ(brush.getTransform(m), 1);
+    return m.apply(PointF(20, 10));
+}
+
+TEST_F(GraphicsText, ScaleAndRotateAboutACentreMoveAPointAlikeInBothOrders) {
     for (int order : {0, 1}) {
-        PathGradientBrush brush;
-        ASSERT_EQ(brush.create(std::vector<PointF>{PointF(0, 0), PointF(9, 0), PointF(0, 9)}), 1);
-        EXPECT_EQ(brush.scaleTransformAt(2, 2, PointF(10, 10), order), 1);
-        Gdiplus::GpMatrix* m = nullptr;
-        ASSERT_EQ(KX_GDIP(GdipCreateMatrix, &m), Gdiplus::Ok);
-        struct MatrixHolder : NativeObject {
-            void storeHandle(void*) override {}
-            int deleteNative() override { return 0; }
-        } holder;
-        holder.setNative(m);
-        EXPECT_EQ(brush.getTransform(holder), 1);
-        Gdiplus::GpPointF p(20, 10);
-        KX_GDIP(GdipTransformMatrixPoints, m, &p, 1);
-        EXPECT_FLOAT_EQ(p.X, 30.0f) << order;
-        EXPECT_FLOAT_EQ(p.Y, 10.0f) << order;
-        KX_GDIP(GdipDeleteMatrix, m);
+        PathGradientBrush path;
+        ASSERT_EQ(path.create(std::vector<PointF>{PointF(0, 0), PointF(9, 0), PointF(0, 9)}), 1);
+        EXPECT_EQ(path.scaleTransformAt(2, 2, PointF(10, 10), order), 1);
+        PointF p = movedPoint(path);
+        EXPECT_NEAR(p.X, 30.0f, 1e-3) << order;
+        EXPECT_NEAR(p.Y, 10.0f, 1e-3) << order;
+
+        EXPECT_EQ(path.resetTransform(), 1);
+        EXPECT_EQ(path.rotateTransformAt(90, PointF(10, 10), order), 1);
+        p = movedPoint(path);
+        EXPECT_NEAR(p.X, 10.0f, 1e-3) << order;
+        EXPECT_NEAR(p.Y, 20.0f, 1e-3) << order;
+
+        LinearGradientBrush line;
+        ASSERT_EQ(line.create(PointF(0, 0), PointF(10, 0), 0xFF000000, 0xFFFFFFFF), 1);
+        EXPECT_EQ(line.resetTransform(), 1);
+        EXPECT_EQ(line.scaleTransformAt(2, 2, PointF(10, 10), order), 1);
+        p = movedPoint(line);
+        EXPECT_NEAR(p.X, 30.0f, 1e-3) << order;
+        EXPECT_NEAR(p.Y, 10.0f, 1e-3) << order;
     }
 }
 
@@ -439,15 +498,16 @@ TEST_F(GraphicsText, RegionCombineAndHitTests) {
 
 TEST_F(GraphicsText, InfiniteRegionIntersectsByDefault) {
     Graphics none;
+    Canvas canvas(4, 4);  // GDI+ answers isInfinite, isEmpty and isEqual only for a surface
     Region region;
     ASSERT_EQ(region.create(), 1);
-    EXPECT_EQ(region.isInfinite(none), 1);
+    EXPECT_EQ(region.isInfinite(canvas.graphics), 1);
     EXPECT_EQ(region.combineRect(RectF(0, 0, 10, 10)), 1);
     EXPECT_EQ(region.isVisiblePoint(PointF(15, 5), none), 0);
     EXPECT_EQ(region.isVisiblePoint(PointF(5, 5), none), 1);
     EXPECT_EQ(region.isVisibleRectI(Rect(8, 8, 5, 5), none), 1);
     EXPECT_EQ(region.setEmpty(), 1);
-    EXPECT_EQ(region.isEmpty(none), 1);
+    EXPECT_EQ(region.isEmpty(canvas.graphics), 1);
 
     Region never;
     EXPECT_EQ(never.isVisiblePoint(PointF(5, 5), none), 0);
@@ -455,7 +515,6 @@ TEST_F(GraphicsText, InfiniteRegionIntersectsByDefault) {
 }
 
 TEST_F(GraphicsText, RegionDataRoundTripsAndScansListTheRectangle) {
-    Graphics none;
     Region region;
     ASSERT_EQ(region.createFromRectI(Rect(1, 2, 30, 40)), 1);
     unsigned size = region.getDataSize();
@@ -463,22 +522,15 @@ TEST_F(GraphicsText, RegionDataRoundTripsAndScansListTheRectangle) {
     unsigned filled = 0;
     ByteBlock data = region.getData(size, &filled);
     EXPECT_EQ(filled, size);
+    Canvas canvas(4, 4);
     Region copy;
     ASSERT_EQ(copy.createFromRgnData(data, static_cast<int>(size)), 1);
-    EXPECT_EQ(copy.isEqual(region, none), 1);
-
-    Canvas canvas(4, 4);
+    EXPECT_EQ(copy.isEqual(region, canvas.graphics), 1);
     Rect bounds = region.getBoundsI(canvas.graphics);
     EXPECT_EQ(bounds.X, 1);
     EXPECT_EQ(bounds.Width, 30);
 
-    Gdiplus::GpMatrix* m = nullptr;
-    ASSERT_EQ(KX_GDIP(GdipCreateMatrix, &m), Gdiplus::Ok);
-    struct MatrixHolder : NativeObject {
-        void storeHandle(void*) override {}
-        int deleteNative() override { return 0; }
-    } identity;
-    identity.setNative(m);
+    ScratchMatrix identity;
     RegionRectsI scans(5);
     EXPECT_EQ(region.getScansI(identity, scans), 1);
     ASSERT_EQ(scans.size(), 1u);
@@ -486,7 +538,6 @@ TEST_F(GraphicsText, RegionDataRoundTripsAndScansListTheRectangle) {
     EXPECT_EQ(scans[0].Y, 2);
     EXPECT_EQ(scans[0].Width, 30);
     EXPECT_EQ(scans[0].Height, 40);
-    KX_GDIP(GdipDeleteMatrix, m);
 }
 
 // ---- image attributes
@@ -541,6 +592,9 @@ TEST_F(GraphicsText, RemapTableAndAdjustedPalette) {
     PaletteRecord palette;
     palette.count = 4;
     palette.entries = {0xFF000000, 0xFF00FF00, 0xFF123456, 0xFF000000};
+    PaletteRecord refused = palette;
+    EXPECT_EQ(attributes.getAdjustedPalette(refused, 0), 0);  // GDI+ never adjusts for the default type
+    EXPECT_EQ(lastStatus, kInvalidParameter);
     EXPECT_EQ(attributes.getAdjustedPalette(palette), 1);  // type omitted: bitmap
     EXPECT_EQ(palette.count, 4);
     EXPECT_EQ(palette.entries[0], 0xFFFFFFFFu);
@@ -567,10 +621,16 @@ TEST_F(GraphicsText, ReleasingImageAttributesAsksGdiPlusEvenWhenNoneAreHeld) {
 
 // ---- not observable under Wine: GDI+ there answers NotImplemented (see the list at the top)
 
-TEST_F(GraphicsText, DISABLED_LineGradientRotationUnderWineIsNotImplemented) {
-    LinearGradientBrush brush;
-    ASSERT_EQ(brush.create(PointF(0, 0), PointF(10, 0), 0xFF000000, 0xFFFFFFFF), 1);
-    EXPECT_EQ(brush.rotateTransformAt(90, PointF(10, 10)), 1);
+TEST_F(GraphicsText, DISABLED_LineGradientRotationUnderWineLeavesTheTransformUnchanged) {
+    for (int order : {0, 1}) {
+        LinearGradientBrush line;
+        ASSERT_EQ(line.create(PointF(0, 0), PointF(10, 0), 0xFF000000, 0xFFFFFFFF), 1);
+        EXPECT_EQ(line.resetTransform(), 1);
+        EXPECT_EQ(line.rotateTransformAt(90, PointF(10, 10), order), 1);
+        PointF p = movedPoint(line);
+        EXPECT_NEAR(p.X, 10.0f, 1e-3) << order;
+        EXPECT_NEAR(p.Y, 20.0f, 1e-3) << order;
+    }
 }
 
 TEST_F(GraphicsText, DISABLED_ImageAttributeThresholdIdentityAndChannelUnderWineAreNotImplemented) {
