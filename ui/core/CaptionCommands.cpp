@@ -1,0 +1,121 @@
+// The caption button bar of a form and the window-state commands its buttons carry out.
+#include "ui/core/Form.h"
+
+namespace {
+
+struct CaptionButtonSpec {
+    int flag;
+    int frames0[4];
+    int frames1[3];
+    const char* tooltip;
+};
+
+// Appended left to right in this order.
+const CaptionButtonSpec kCaptionButtons[] = {
+    {16, {6, 7, 8, 9}, {16, 17, 18}, "换肤"},
+    {8, {11, 12, 13, 14}, {13, 14, 15}, "菜单"},
+    {4, {15, 16, 17, 18}, {10, 11, 12}, "最小化"},
+    {2, {19, 20, 21, 22}, {4, 5, 6}, "最大化"},
+    {1, {27, 28, 29, 30}, {1, 2, 3}, "关闭"},
+};
+
+}  // namespace
+
+int captionBarWidth(int flags, int style) {
+    int w = 0;
+    for (const CaptionButtonSpec& b : kCaptionButtons) {
+        if (!(flags & b.flag)) continue;
+        if (b.flag == 1)
+            w += style == 0 ? 42 : style == 1 ? 39 : 0;
+        else
+            w += 28;
+    }
+    return w;
+}
+
+CallbackThunk Form::methodThunk(int method, int argumentCount) {
+    for (const auto& entry : methodThunkCache)
+        if (entry.first == method) return entry.second;
+    CallbackThunk thunk = 0;
+    if (method == 1 && argumentCount == 2)
+        thunk = buildFunctionThunk([this](std::uintptr_t bar, std::uintptr_t position,
+                                          std::uintptr_t, std::uintptr_t) {
+            return static_cast<std::uintptr_t>(
+                onCaptionButton(static_cast<int>(bar), static_cast<int>(position)));
+        });
+    methodThunkCache.emplace_back(method, thunk);
+    return thunk;
+}
+
+void Form::buildCaptionBar(int, int flags) {
+    const int w = captionBarWidth(flags, captionButtonStyle);
+    if (w == 0) return;
+    RECT r{};
+    GetClientRect(formWindow, &r);
+    if (captionButtonStyle == 0 || captionButtonStyle == 1) {
+        const int style = captionButtonStyle;
+        const int y = style == 0 ? borderWidth - 2 : borderWidth - 3;
+        captionBar.create(formWindow, r.right - w - borderWidth + 2, y, w, 21, 28, 20);
+        for (const CaptionButtonSpec& b : kCaptionButtons) {
+            if (!(flags & b.flag)) continue;
+            const int width = b.flag == 1 ? (style == 0 ? 42 : 39) : 28;
+            int position;
+            if (style == 0)
+                position = captionBar.insertItem(b.frames0[0], b.frames0[1], b.frames0[2],
+                                                 b.frames0[3], Text(), b.tooltip, width, 20);
+            else
+                position = captionBar.insertItem(b.frames1[0], b.frames1[1], b.frames1[2], 0,
+                                                 Text(), b.tooltip, width, 20);
+            if (b.flag == 2) maximizeButtonItem = position;
+        }
+        captionBar.setItemClickRoutine(methodThunk(1, 2));
+    }
+    setMaximizedBounds(w + 2 * borderWidth, 30);
+}
+
+int Form::onCaptionButton(int, int position) {
+    if (propValue(formWindow, "Fc_lbID") <= 0) return 0;
+    const Text t = captionBar.itemTooltip(position);
+    if (t == "关闭") {
+        postClose();
+    } else if (t == "最小化") {
+        minimize();
+    } else if (t == "最大化") {
+        maximizeButtonItem = position;
+        maximize();
+    } else if (t == "还原") {
+        maximizeButtonItem = position;
+        restore();
+    } else if (t == "换肤") {
+        if (skinRoutine) callRoutine(skinRoutine, {reinterpret_cast<std::uintptr_t>(formWindow)});
+    } else if (t == "菜单") {
+        if (menuRoutine) callRoutine(menuRoutine, {reinterpret_cast<std::uintptr_t>(formWindow)});
+    }
+    return 1;
+}
+
+// Posted, so the window closes after the caller has returned; a modal form's loop turns
+// the null message into the close command.
+void Form::postClose() {
+    if (modal)
+        PostMessageA(formWindow, WM_NULL, 0, 0);
+    else
+        PostMessageA(formWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void Form::maximize() {
+    SendMessageA(formWindow, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    maximized = 1;
+}
+
+void Form::minimize() {
+    SendMessageA(formWindow, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    minimized = 1;
+}
+
+void Form::restore() {
+    maximizedBeforeMinimize = 0;
+    SendMessageA(formWindow, WM_SYSCOMMAND, SC_RESTORE, 0);
+    if (!minimized) maximized = 0;
+    minimized = 0;
+}

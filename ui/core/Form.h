@@ -1,0 +1,277 @@
+#pragma once
+// A skinned top-level window: a window the library creates itself or an existing window it
+// attaches to, drawn and driven through the window record that the form claims.
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "base/ByteBlock.h"
+#include "base/ScopedWin.h"
+#include "ui/controls/CaptionButtonBar.h"
+#include "ui/core/WindowCoreStub.h"
+
+// The library's own messages to a form.
+enum FormMessage : UINT {
+    MSG_ITEM_CLICKED = 1156,
+    MSG_SET_FOCUSED_ITEM = 1160,
+    MSG_GET_BACKGROUND_COLOR = 1163,
+    MSG_GET_BACKGROUND_VALUE = 1164,
+    MSG_GET_FOCUSED_ITEM = 1165,
+    MSG_BACKGROUND_CHANGED = 1166,
+    MSG_GET_HOVERED_ITEM = 1184,
+    MSG_GET_FOCUSED_ITEM_RAW = 1186,
+    MSG_SET_FOCUSED_ITEM_RAW = 1187,
+    MSG_FOREIGN_FOLLOWER_ADDED = 1077,
+    MSG_FOREIGN_FOLLOWER_GONE = 1078,
+    MSG_FOREIGN_CHILD_MOVED = 1080,
+};
+
+// Arguments of Form::attachToWindow; every member not set keeps its default.
+struct AttachOptions {
+    HWND ownerWindow = nullptr;
+    ByteBlock backgroundImage;
+    int backgroundLayout = 0;
+    int backgroundColor = -1;  // 0x00BBGGRR, -1 none
+    int backgroundAlpha = 255;
+    bool draggable = true;
+    bool resizable = false;
+    bool clickThrough = false;
+    bool followOwner = false;
+    bool layered = true;
+    NinePatchSkin skin;
+    bool border = false;
+    int borderColor = 0;
+    bool roundedCorners = false;
+    int showAnimation = 0;
+    int closeAnimation = 0;
+    bool showTitle = true;
+    ByteBlock icon;
+    int captionButtons = 0;  // 1 close, 2 maximize, 4 minimize, 8 menu, 16 skin
+    int captionButtonStyle = 0;
+    bool thinBorder = false;
+};
+
+// Arguments of Form::create; a position left out centres the window.
+struct CreateOptions {
+    HWND ownerWindow = nullptr;
+    std::optional<int> x, y;
+    int width = 420;
+    int height = 300;
+    bool visible = true;
+    Text title;
+    ByteBlock backgroundImage;
+    int backgroundLayout = 0;
+    int backgroundColor = -1;
+    int backgroundAlpha = 255;
+    bool draggable = true;
+    bool resizable = false;
+    bool clickThrough = false;
+    bool followOwner = false;
+    bool layered = true;
+    bool modal = false;
+    Routine createdRoutine = 0;
+    NinePatchSkin skin;
+    bool border = false;
+    int borderColor = 0;
+    bool roundedCorners = false;
+    int showAnimation = 0;
+    int closeAnimation = 0;
+    bool showTitle = true;
+    ByteBlock icon;
+    bool topmost = false;
+    bool showInTaskbar = true;
+    int captionButtons = 0;
+    int captionButtonStyle = 0;
+    bool thinBorder = false;
+};
+
+struct OverlayImage {
+    NinePatchSkin skin;
+    int x = 0, y = 0, width = 0, height = 0;
+    int sourceKind = 0;  // 0 picture, 1 device context
+    HDC sourceDC = nullptr;
+    int sourceWidth = 0, sourceHeight = 0;
+    int alpha = 255;
+};
+
+struct TitleFont {
+    Text face = "宋体";
+    int color = 0xFFFFFF;
+    int size = 14;
+    int style = 0;
+    bool glow = true;
+    int glowColor = 0;
+};
+
+class Form : public Widget {
+public:
+    Form() = default;
+    ~Form() override;
+    Form(const Form& other);
+    Form& operator=(const Form& other);
+
+    // Object-model operations kept by their names for the callers that use them.
+    void releaseMembers();
+    Form* copy() const { return new Form(*this); }
+
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Lifecycle.
+    HWND create(const CreateOptions& options = {});
+    HWND attachToWindow(HWND window, const AttachOptions& options = {});
+    void onCreate(HWND window);
+    void runModalLoop();
+    void onShowWindow(HWND window, WPARAM show, LPARAM lParam);
+    void onNcDestroy();
+
+    // State, cursors and settings.
+    void setResizingRoutine(Routine r) { resizingRoutine = r; }
+    void setMovingRoutine(Routine r) { movingRoutine = r; }
+    void setClosingQueryRoutine(Routine r) { closingQueryRoutine = r; }
+    void setMenuAndSkinRoutines(Routine menu = 0, Routine skinR = 0) {
+        menuRoutine = menu;
+        skinRoutine = skinR;
+    }
+    int applyGeometry(std::optional<int> x = {}, std::optional<int> y = {},
+                      std::optional<int> width = {}, std::optional<int> height = {});
+    void close();
+    int setCursor(int number = 0, const Text& cursorFile = Text());
+    int topmost() const;
+    int topmost(bool on);
+    void setMaximizedBounds(int minWidth, int minHeight, std::optional<int> maxWidth = {},
+                            std::optional<int> maxHeight = {});
+    int firstFlaggedAttachedWindow(HWND owner) const;
+    int isTransparentAt(int x, int y) const;
+    int isWindowVisible(HWND window) const { return IsWindowVisible(window) ? 1 : 0; }
+    static int openModalCount();
+    // The form that owns a skinned window, null for any other window.
+    static Form* fromWindow(HWND window);
+
+    // Caption commands and caption bar.
+    void buildCaptionBar(int registryIndex, int captionFlags);
+    // The form's cached thunk for its m-th own operation (1: onCaptionButton).
+    CallbackThunk methodThunk(int method, int argumentCount);
+    int onCaptionButton(int barItem, int position);
+    void postClose();
+    void maximize();
+    void minimize();
+    void restore();
+    int isMaximized() const { return maximized; }
+    int isMinimized() const { return minimized; }
+
+    // Painting services.
+    void renderBackground(bool present = false, bool repaintItems = false);
+    void setTitleFont(std::optional<Text> face, std::optional<int> color, std::optional<int> size,
+                      std::optional<int> style, std::optional<bool> glow,
+                      std::optional<int> glowColor, bool redraw);
+    void layoutTitle();
+    void drawTitle(bool keepGraphics);
+    void setBackgroundBitmap(const ByteBlock& picture);
+    int onClose(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void startCrossFade(int periodMs = 60);
+    void crossFadeStep(int alpha);
+    void present(HWND window);
+    void presentFirstFrame(HWND window, HDC paintDC, int flag);
+    void updateRoundedRegion();
+
+    // Fields, in declaration order of the form's record.
+    std::vector<std::pair<int, CallbackThunk>> methodThunkCache;
+    std::vector<OverlayImage> overlayImages;
+    HWND ownerWindow = nullptr;
+    HWND formWindow = nullptr;
+    Routine fallbackProcedure = 0;
+    ByteBlock backgroundImage;
+    int backgroundLayout = 0;
+    int backgroundIsNinePatch = 0;
+    NinePatchSkin backgroundSkin;
+    int backgroundColor = 0;
+    int backgroundAlpha = 0;
+    int resizable = 0;
+    int borderColor = 0;
+    int draggable = 0;
+    int borderWidth = 0;
+    int followOwner = 0;
+    int ownerListIndex = 0;
+    int repaintNeeded = 0;
+    int embedded = 0;
+    int embeddedFromPopup = 0;
+    int modal = 0;
+    Routine createdRoutine = 0;
+    int showAnimation = 0;
+    int closeAnimation = 0;
+    int layered = 0;
+    int border = 0;
+    int roundedCorners = 0;
+    int thinBorder = 0;
+    int formWidth = 0, formHeight = 0;
+    int firstPaintPending = 0;
+    Text className;
+    int showTitle = 0;
+    ByteBlock iconImage;
+    int disabledWindowsRestored = 0;
+    int captionButtonStyle = 0;
+    std::vector<HWND> disabledWindows;
+    int deferredFirstPaint = 0;
+
+    CaptionButtonBar captionBar;
+    int maximizeButtonItem = 0;
+    int maximized = 0, minimized = 0, maximizedBeforeMinimize = 0;
+    int restoredFromMinimized = 0;
+
+    Routine resizingRoutine = 0, movingRoutine = 0, closingQueryRoutine = 0;
+    Routine menuRoutine = 0, skinRoutine = 0;
+    HCURSOR cursor = nullptr;
+    int sizeLimitsSet = 0;
+    int minTrackWidth = 0, minTrackHeight = 0, maxTrackWidth = 0, maxTrackHeight = 0;
+
+    int hoveredItem = 0, lastHoveredItem = 0, focusedItem = 0;
+    int mouseTracking = 0, dragPending = 0, dragMoving = 0, pressZone = 0;
+
+    UINT_PTR fadeTimerId = 0;
+    int fadeAlpha = 0;
+    HDC fadePreviousDC = nullptr;
+
+    TitleFont titleFont;
+    RECT titleRect{};
+    HDC backgroundDC = nullptr;  // the decoded background picture
+    int backgroundDCWidth = 0, backgroundDCHeight = 0;
+    HDC titleDC = nullptr;
+
+private:
+    int claimWindowRecord();
+    void prepareBackground(const ByteBlock& picture, int layout, int color, int alpha);
+    void fadePlainBackground(bool fadeLeft);
+    void setBorderWidth(const NinePatchSkin& frameSkin, bool attaching);
+    void setCornerProperties(HWND window, const NinePatchSkin& frameSkin);
+    void applyDefaultTitleFont();
+    void emptyOverlaysAndThunkCache();
+    void followOwnerOnAttach(HWND window, int left, int top);
+    void resetFormFields();
+    void restoreDisabledWindows();
+    void releaseUnusedRecord(int index);
+
+    LRESULT defaultHandling(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onCloseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void destroyItems(HWND window);
+    void onShowWindowMessage(HWND window, WPARAM wParam, LPARAM lParam);
+    LRESULT onPaintMessage(HWND window, LPARAM lParam);
+    // Calls the form's routine for the event when it has one; 1 when it has none.
+    std::uintptr_t raiseEvent(int event, std::initializer_list<std::uintptr_t> args);
+};
+
+// Window utilities of attaching and creating.
+RECT windowRectInParent(HWND window);
+void addLayeredStyle(HWND window, bool clickThrough = false);
+Text windowText(HWND window);
+void stripFrameStyles(HWND window);
+void reparentAttachedWindow(HWND window, HWND parent);
+HWND createShadowWindow(HWND ownerWindow, const NinePatchSkin& skin);
+void unregisterWindowClass(const Text& className);
+int workAreaWidth();
+int workAreaHeight();
+int threadTopLevelWindows(std::vector<HWND>& list);
+int isWindowDisabled(HWND window);
+// Width of the caption bar for a set of caption flags in a strip style; 0 = no bar.
+int captionBarWidth(int flags, int style);
