@@ -2,8 +2,9 @@
 # One GoogleTest program; each of its tests becomes a ctest test that runs under
 # wine64 in the session that tests/harness/run-tests.sh prepared (prefix, display,
 # code page 936). Every run has a time limit: some GDI+ calls abort under Wine.
+# SERIAL tests run alone: they drive the display's one mouse cursor.
 function(kx_add_test name)
-    cmake_parse_arguments(T "PAYLOADS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "PAYLOADS;SERIAL" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 60)
     endif()
@@ -12,10 +13,14 @@ function(kx_add_test name)
     if(T_PAYLOADS)
         kx_embed_payloads(${name})
     endif()
+    set(serial FALSE)
+    if(T_SERIAL)
+        set(serial TRUE)
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "LANG=zh_CN.UTF-8")
+        PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "LANG=zh_CN.UTF-8" RUN_SERIAL ${serial})
 endfunction()
 
 # kx_add_bench(NAME SOURCES ... [LIBS ...] [PAYLOADS]): a benchmark program in build/<arch>/bench/.

@@ -125,6 +125,8 @@ public:
     void runModalLoop();
     void onShowWindow(HWND window, WPARAM show, LPARAM lParam);
     void onNcDestroy();
+    // One tick of the background cross-fade timer.
+    void onFadeTimer(WPARAM timerId);
 
     // State, cursors and settings.
     void setResizingRoutine(Routine r) { resizingRoutine = r; }
@@ -148,6 +150,34 @@ public:
     static int openModalCount();
     // The form that owns a skinned window, null for any other window.
     static Form* fromWindow(HWND window);
+
+    // Hit-testing, border zones, drag-move and resize.
+    int itemAt(int x, int y) const;
+    int borderZoneAt(HWND window, LPARAM lParam) const;
+    void dragMoveOrSize(HWND window, LPARAM lParam);
+    void updateSizingCursor(HWND window, LPARAM lParam);
+
+    // Mouse, keyboard and focus routing to the windowless items.
+    void onMouseMove(HWND window, LPARAM lParam);
+    void onMouseWheel(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onLeftButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onLeftButtonUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onDoubleClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onRightButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onRightButtonUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onRightDoubleClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void onMouseEnter(HWND window);
+    void onMouseLeave(HWND window);
+    void onResized(HWND window, LPARAM lParam);
+    void onMoved(HWND window, LPARAM lParam);
+    Routine itemEventRoutine(int item, int event) const;
+    int setFocusedItem(int item);
+    int focusedItemIndex() const { return focusedItem; }
+    int isFocusedItem(int item) const { return item == focusedItem ? 1 : 0; }
+    void focusNextItem();
+    void forwardMessageToItem(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    int mouseX() const;
+    int mouseY() const;
 
     // Caption commands and caption bar.
     void buildCaptionBar(int registryIndex, int captionFlags);
@@ -252,11 +282,35 @@ private:
     void restoreDisabledWindows();
     void releaseUnusedRecord(int index);
 
+    int zoneBand() const;
+    int zoneAt(HWND window, LPARAM lParam) const;
+    bool mayDragMove(bool ignoreResizable) const;
+    void startDragMove();
+    const ItemRecord* itemRecord(int item) const;
+    LRESULT otherButton(HWND window, UINT message, WPARAM wParam, LPARAM lParam, int event);
+    std::uintptr_t callButtonRoutine(Routine routine, std::uintptr_t target, LPARAM lParam);
+
     LRESULT defaultHandling(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onCloseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void destroyItems(HWND window);
     void onShowWindowMessage(HWND window, WPARAM wParam, LPARAM lParam);
     LRESULT onPaintMessage(HWND window, LPARAM lParam);
+    LRESULT onEraseBackground(HWND window, WPARAM wParam);
+    void onGetMinMaxInfo(LPARAM lParam);
+    void onWindowPosChanging(HWND window, LPARAM lParam);
+    void onWindowPosChanged(HWND window, LPARAM lParam);
+    void onMoveMessage(HWND window, LPARAM lParam);
+    void onSizeMessage(HWND window, LPARAM lParam);
+    void onMouseMoveMessage(HWND window, LPARAM lParam);
+    void onMouseHoverMessage(HWND window);
+    void onMouseLeaveMessage(HWND window, LPARAM lParam);
+    void onActivate(HWND window, WPARAM wParam, LPARAM lParam);
+    LRESULT onKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool down);
+    void showMaximizeGlyph(bool restoreGlyph);
+    void onSysCommand(HWND window, WPARAM command);
+    void onQueryOpen(HWND window);
+    LRESULT onButtonMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT sendToFocusedItem(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Calls the form's routine for the event when it has one; 1 when it has none.
     std::uintptr_t raiseEvent(int event, std::initializer_list<std::uintptr_t> args);
 };

@@ -227,6 +227,17 @@ void syncShadowWindow(HWND window, int show, int visibilityMode) {
 
 int isWindowVisible(HWND window) { return IsWindowVisible(window) ? 1 : 0; }
 
+void activateChildWindows(HWND window, int skipEmbedded) {
+    for (HWND c = FindWindowExA(window, nullptr, nullptr, nullptr); c;
+         c = FindWindowExA(window, c, nullptr, nullptr)) {
+        if (!IsWindowVisible(c)) continue;
+        if (skipEmbedded && propValue(c, "Fc_Cjwzj") != 0) continue;
+        SendMessageA(c, WM_NCACTIVATE, TRUE, 0);
+        InvalidateRect(c, nullptr, TRUE);
+        activateChildWindows(c, 0);
+    }
+}
+
 void clearCaptureItem(HWND window) {
     if (WindowRecord* rec = recordOfWindow(window)) rec->captureItem = 0;
 }

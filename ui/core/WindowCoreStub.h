@@ -198,6 +198,7 @@ std::intptr_t callFormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 void moveAttachedWindows(HWND window, int visibilityMode);
 void syncShadowWindow(HWND window, int show, int visibilityMode);
 int isWindowVisible(HWND window);
+void activateChildWindows(HWND window, int skipEmbedded);
 void clearCaptureItem(HWND window);
 void trimWorkingSet();
 extern int workingSetTrimDisabled;
