@@ -127,4 +127,33 @@ private:
     void* p_;
 };
 
+// One reference to a COM interface, released once on scope exit. Takes over the reference
+// it is given (it adds none).
+template <typename T>
+class com_ptr {
+public:
+    com_ptr() = default;
+    explicit com_ptr(T* p) : p_(p) {}
+    com_ptr(const com_ptr&) = delete;
+    com_ptr& operator=(const com_ptr&) = delete;
+    com_ptr(com_ptr&& o) noexcept : p_(o.release()) {}
+    com_ptr& operator=(com_ptr&& o) noexcept {
+        if (this != &o) reset(o.release());
+        return *this;
+    }
+    ~com_ptr() { reset(); }
+
+    T* get() const { return p_; }
+    T* operator->() const { return p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    T* release() { return std::exchange(p_, nullptr); }
+    void reset(T* p = nullptr) {
+        T* old = std::exchange(p_, p);
+        if (old) old->Release();
+    }
+
+private:
+    T* p_ = nullptr;
+};
+
 }  // namespace win

@@ -1,10 +1,11 @@
 #include "ui/controls/CaptionButtonBar.h"
 
+#include "ui/core/WindowRegistry.h"
+
 int CaptionButtonBar::create(HWND parent, int x, int y, int width, int height, int frameWidth,
                              int frameHeight) {
     if (itemIndex() > 0) return itemIndex();
-    WindowRecord* record = recordOfWindow(parent);
-    if (!record) return 0;
+    if (!windowRegistry.recordOf(parent)) return 0;
     setHandle(parent);
     x_ = x;
     y_ = y;
@@ -12,34 +13,8 @@ int CaptionButtonBar::create(HWND parent, int x, int y, int width, int height, i
     barHeight_ = height;
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
-
-    size_t slot = record->items.size();
-    for (size_t i = 0; i < record->items.size(); ++i)
-        if (record->items[i].free) {
-            slot = i;
-            break;
-        }
-    if (slot == record->items.size()) {
-        record->items.emplace_back();
-        for (auto* list : {&record->paintThunks, &record->eventRoutineThunks,
-                           &record->handleMessageThunks, &record->onTimerThunks,
-                           &record->onTransitionTickThunks, &record->spareHookThunks,
-                           &record->filterMessageThunks})
-            list->push_back(0);
-    }
-    const int index = static_cast<int>(slot) + 1;
-    ItemRecord& item = record->items[slot];
-    item = ItemRecord();
-    item.kind = KIND_CAPTION_BAR;
-    item.index = index;
-    item.visible = 1;
-    item.tabStop = 1;  // a press on a caption button arms it and never starts a window drag
-    item.rect = {x, y, x + width, y + height};
-    item.object = this;
-    record->handleMessageThunks[slot] = handleMessageThunk();
-    record->eventRoutineThunks[slot] = eventRoutineThunk();
-    setItemIndex(index);
-    return index;
+    // A press on a caption button arms it and never starts a window drag.
+    return registerItem(parent, KIND_CAPTION_BAR, 0, 1, {x, y, x + width, y + height});
 }
 
 int CaptionButtonBar::insertItem(int normal, int hover, int pressed, int disabled,
@@ -70,10 +45,8 @@ Text CaptionButtonBar::itemTooltip(int position) const {
 void CaptionButtonBar::move(std::optional<int> x, std::optional<int> y) {
     if (x) x_ = *x;
     if (y) y_ = *y;
-    if (WindowRecord* record = recordOfWindow(handle()))
-        if (itemIndex() > 0 && itemIndex() <= static_cast<int>(record->items.size()))
-            record->items[static_cast<size_t>(itemIndex() - 1)].rect = {x_, y_, x_ + barWidth_,
-                                                                        y_ + barHeight_};
+    if (WindowRecord* record = windowRegistry.recordOf(handle()))
+        if (ItemRecord* item = record->item(itemIndex())) item->rect = {x_, y_, x_ + barWidth_, y_ + barHeight_};
 }
 
 void CaptionButtonBar::releaseMembers() {

@@ -3,14 +3,14 @@
 // Least body: it keeps its buttons' frames and tooltips and raises its click routine.
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 #include "base/ByteBlock.h"
-#include "ui/core/WindowCoreStub.h"
+#include "ui/controls/Control.h"
+#include "ui/core/RoutineCall.h"
 
-constexpr int KIND_CAPTION_BAR = 19;
-
-class CaptionButtonBar : public Widget {
+class CaptionButtonBar : public Control {
 public:
     struct Button {
         int normal = 0, hover = 0, pressed = 0, disabled = 0;
@@ -26,8 +26,8 @@ public:
                    const Text& tooltip, int width = 0, int height = 0);
     void setItem(int position, int normal, int hover, int pressed, int disabled,
                  const Text& text, const Text& tooltip);
-    void setItemClickRoutine(Routine routine) { clickRoutine_ = routine; }
-    Routine itemClickRoutine() const { return clickRoutine_; }
+    void setItemClickRoutine(RoutineAddress routine) { clickRoutine_ = routine; }
+    RoutineAddress itemClickRoutine() const { return clickRoutine_; }
     Text itemTooltip(int position) const;
     int width() const { return barWidth_; }
     void move(std::optional<int> x, std::optional<int> y);
@@ -41,7 +41,7 @@ public:
 
 private:
     std::vector<Button> buttons_;
-    Routine clickRoutine_ = 0;
+    RoutineAddress clickRoutine_ = 0;
     int x_ = 0, y_ = 0, barWidth_ = 0, barHeight_ = 0;
     int frameWidth_ = 28, frameHeight_ = 20;
     int pressedButton_ = 0;

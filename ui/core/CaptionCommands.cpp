@@ -33,17 +33,24 @@ int captionBarWidth(int flags, int style) {
     return w;
 }
 
-CallbackThunk Form::methodThunk(int method, int argumentCount) {
-    for (const auto& entry : methodThunkCache)
-        if (entry.first == method) return entry.second;
-    CallbackThunk thunk = 0;
-    if (method == 1 && argumentCount == 2)
-        thunk = buildFunctionThunk([this](std::uintptr_t bar, std::uintptr_t position,
-                                          std::uintptr_t, std::uintptr_t) {
-            return static_cast<std::uintptr_t>(
-                onCaptionButton(static_cast<int>(bar), static_cast<int>(position)));
-        });
-    methodThunkCache.emplace_back(method, thunk);
+namespace {
+std::uintptr_t KX_THUNK_CDECL callOnCaptionButton(ThunkTarget* t, const std::uintptr_t* a) {
+    return static_cast<std::uintptr_t>(
+        static_cast<Form*>(t)->onCaptionButton(static_cast<int>(a[0]), static_cast<int>(a[1])));
+}
+}  // namespace
+
+// The form's own operations follow the widget's in its table.
+ThunkOperation Form::thunkOperation(int n) const {
+    if (n == kFormOperationBase + 1) return &callOnCaptionButton;
+    return Widget::thunkOperation(n);
+}
+
+CallbackThunk* Form::methodThunk(int method, int argumentCount) {
+    for (const MethodThunkEntry& entry : methodThunkCache)
+        if (entry.key == method) return entry.thunk;
+    CallbackThunk* thunk = buildMethodThunk(kFormOperationBase + method, argumentCount);
+    methodThunkCache.push_back({method, thunk});
     return thunk;
 }
 
@@ -51,11 +58,11 @@ void Form::buildCaptionBar(int, int flags) {
     const int w = captionBarWidth(flags, captionButtonStyle);
     if (w == 0) return;
     RECT r{};
-    GetClientRect(formWindow, &r);
+    GetClientRect(formWindowHandle, &r);
     if (captionButtonStyle == 0 || captionButtonStyle == 1) {
         const int style = captionButtonStyle;
         const int y = style == 0 ? borderWidth - 2 : borderWidth - 3;
-        captionBar.create(formWindow, r.right - w - borderWidth + 2, y, w, 21, 28, 20);
+        captionBar.create(formWindowHandle, r.right - w - borderWidth + 2, y, w, 21, 28, 20);
         for (const CaptionButtonSpec& b : kCaptionButtons) {
             if (!(flags & b.flag)) continue;
             const int width = b.flag == 1 ? (style == 0 ? 42 : 39) : 28;
@@ -68,13 +75,13 @@ void Form::buildCaptionBar(int, int flags) {
                                                  Text(), b.tooltip, width, 20);
             if (b.flag == 2) maximizeButtonItem = position;
         }
-        captionBar.setItemClickRoutine(methodThunk(1, 2));
+        captionBar.setItemClickRoutine(thunkAddress(methodThunk(1, 2)));
     }
     setMaximizedBounds(w + 2 * borderWidth, 30);
 }
 
 int Form::onCaptionButton(int, int position) {
-    if (propValue(formWindow, "Fc_lbID") <= 0) return 0;
+    if (readProp(formWindowHandle, "Fc_lbID") <= 0) return 0;
     const Text t = captionBar.itemTooltip(position);
     if (t == "关闭") {
         postClose();
@@ -87,9 +94,9 @@ int Form::onCaptionButton(int, int position) {
         maximizeButtonItem = position;
         restore();
     } else if (t == "换肤") {
-        if (skinRoutine) callRoutine(skinRoutine, {reinterpret_cast<std::uintptr_t>(formWindow)});
+        if (skinRoutine) callRoutine(skinRoutine, {reinterpret_cast<std::uintptr_t>(formWindowHandle)});
     } else if (t == "菜单") {
-        if (menuRoutine) callRoutine(menuRoutine, {reinterpret_cast<std::uintptr_t>(formWindow)});
+        if (menuRoutine) callRoutine(menuRoutine, {reinterpret_cast<std::uintptr_t>(formWindowHandle)});
     }
     return 1;
 }
@@ -98,24 +105,24 @@ int Form::onCaptionButton(int, int position) {
 // the null message into the close command.
 void Form::postClose() {
     if (modal)
-        PostMessageA(formWindow, WM_NULL, 0, 0);
+        PostMessageA(formWindowHandle, WM_NULL, 0, 0);
     else
-        PostMessageA(formWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+        PostMessageA(formWindowHandle, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 void Form::maximize() {
-    SendMessageA(formWindow, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    SendMessageA(formWindowHandle, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     maximized = 1;
 }
 
 void Form::minimize() {
-    SendMessageA(formWindow, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    SendMessageA(formWindowHandle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     minimized = 1;
 }
 
 void Form::restore() {
     maximizedBeforeMinimize = 0;
-    SendMessageA(formWindow, WM_SYSCOMMAND, SC_RESTORE, 0);
+    SendMessageA(formWindowHandle, WM_SYSCOMMAND, SC_RESTORE, 0);
     if (!minimized) maximized = 0;
     minimized = 0;
 }

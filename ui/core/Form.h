@@ -10,7 +10,13 @@
 #include "base/ByteBlock.h"
 #include "base/ScopedWin.h"
 #include "ui/controls/CaptionButtonBar.h"
-#include "ui/core/WindowCoreStub.h"
+#include "graphics/NinePatchSkin.h"
+#include "ui/core/ItemMessages.h"
+#include "ui/core/ShadowWindow.h"
+#include "ui/core/Widget.h"
+#include "ui/core/WindowLibrary.h"
+#include "ui/core/WindowProperties.h"
+#include "ui/core/WindowRegistry.h"
 
 // The library's own messages to a form.
 enum FormMessage : UINT {
@@ -19,10 +25,7 @@ enum FormMessage : UINT {
     MSG_GET_BACKGROUND_COLOR = 1163,
     MSG_GET_BACKGROUND_VALUE = 1164,
     MSG_GET_FOCUSED_ITEM = 1165,
-    MSG_BACKGROUND_CHANGED = 1166,
     MSG_GET_HOVERED_ITEM = 1184,
-    MSG_GET_FOCUSED_ITEM_RAW = 1186,
-    MSG_SET_FOCUSED_ITEM_RAW = 1187,
     MSG_FOREIGN_FOLLOWER_ADDED = 1077,
     MSG_FOREIGN_FOLLOWER_GONE = 1078,
     MSG_FOREIGN_CHILD_MOVED = 1080,
@@ -40,7 +43,7 @@ struct AttachOptions {
     bool clickThrough = false;
     bool followOwner = false;
     bool layered = true;
-    NinePatchSkin skin;
+    kx::NinePatchSkin skin;
     bool border = false;
     int borderColor = 0;
     bool roundedCorners = false;
@@ -71,8 +74,8 @@ struct CreateOptions {
     bool followOwner = false;
     bool layered = true;
     bool modal = false;
-    Routine createdRoutine = 0;
-    NinePatchSkin skin;
+    RoutineAddress createdRoutine = 0;
+    kx::NinePatchSkin skin;
     bool border = false;
     int borderColor = 0;
     bool roundedCorners = false;
@@ -88,7 +91,7 @@ struct CreateOptions {
 };
 
 struct OverlayImage {
-    NinePatchSkin skin;
+    kx::NinePatchSkin skin;
     int x = 0, y = 0, width = 0, height = 0;
     int sourceKind = 0;  // 0 picture, 1 device context
     HDC sourceDC = nullptr;
@@ -129,15 +132,26 @@ public:
     void onFadeTimer(WPARAM timerId);
 
     // State, cursors and settings.
-    void setResizingRoutine(Routine r) { resizingRoutine = r; }
-    void setMovingRoutine(Routine r) { movingRoutine = r; }
-    void setClosingQueryRoutine(Routine r) { closingQueryRoutine = r; }
-    void setMenuAndSkinRoutines(Routine menu = 0, Routine skinR = 0) {
+    void setResizingRoutine(RoutineAddress r) { resizingRoutine = r; }
+    void setMovingRoutine(RoutineAddress r) { movingRoutine = r; }
+    void setClosingQueryRoutine(RoutineAddress r) { closingQueryRoutine = r; }
+    void setMenuAndSkinRoutines(RoutineAddress menu = 0, RoutineAddress skinR = 0) {
         menuRoutine = menu;
         skinRoutine = skinR;
     }
-    int applyGeometry(std::optional<int> x = {}, std::optional<int> y = {},
-                      std::optional<int> width = {}, std::optional<int> height = {});
+    // Moves the window to the values given, the others from its current rectangle;
+    // non-zero when the window was moved, 0 without a window.
+    int moveToGeometry(std::optional<int> x = {}, std::optional<int> y = {},
+                       std::optional<int> width = {}, std::optional<int> height = {});
+    void applyGeometry(std::optional<int> x, std::optional<int> y, std::optional<int> w,
+                       std::optional<int> h) override {
+        moveToGeometry(x, y, w, h);
+    }
+    HWND formWindow() const override { return formWindowHandle; }
+    ThunkOperation thunkOperation(int n) const override;
+    // Places of the form's own operations start after the widget's.
+    static constexpr int kFormOperationBase = WidgetOperation::filterMessage;
+    int isEmbeddedForm() const override { return embedded; }
     void close();
     int setCursor(int number = 0, const Text& cursorFile = Text());
     int topmost() const;
@@ -170,7 +184,7 @@ public:
     void onMouseLeave(HWND window);
     void onResized(HWND window, LPARAM lParam);
     void onMoved(HWND window, LPARAM lParam);
-    Routine itemEventRoutine(int item, int event) const;
+    RoutineAddress itemEventRoutine(int item, int event) const;
     int setFocusedItem(int item);
     int focusedItemIndex() const { return focusedItem; }
     int isFocusedItem(int item) const { return item == focusedItem ? 1 : 0; }
@@ -182,7 +196,7 @@ public:
     // Caption commands and caption bar.
     void buildCaptionBar(int registryIndex, int captionFlags);
     // The form's cached thunk for its m-th own operation (1: onCaptionButton).
-    CallbackThunk methodThunk(int method, int argumentCount);
+    CallbackThunk* methodThunk(int method, int argumentCount);
     int onCaptionButton(int barItem, int position);
     void postClose();
     void maximize();
@@ -207,15 +221,15 @@ public:
     void updateRoundedRegion();
 
     // Fields, in declaration order of the form's record.
-    std::vector<std::pair<int, CallbackThunk>> methodThunkCache;
+    std::vector<MethodThunkEntry> methodThunkCache;
     std::vector<OverlayImage> overlayImages;
     HWND ownerWindow = nullptr;
-    HWND formWindow = nullptr;
-    Routine fallbackProcedure = 0;
+    HWND formWindowHandle = nullptr;
+    RoutineAddress fallbackProcedure = 0;
     ByteBlock backgroundImage;
     int backgroundLayout = 0;
     int backgroundIsNinePatch = 0;
-    NinePatchSkin backgroundSkin;
+    kx::NinePatchSkin backgroundSkin;
     int backgroundColor = 0;
     int backgroundAlpha = 0;
     int resizable = 0;
@@ -228,7 +242,7 @@ public:
     int embedded = 0;
     int embeddedFromPopup = 0;
     int modal = 0;
-    Routine createdRoutine = 0;
+    RoutineAddress createdRoutine = 0;
     int showAnimation = 0;
     int closeAnimation = 0;
     int layered = 0;
@@ -250,8 +264,8 @@ public:
     int maximized = 0, minimized = 0, maximizedBeforeMinimize = 0;
     int restoredFromMinimized = 0;
 
-    Routine resizingRoutine = 0, movingRoutine = 0, closingQueryRoutine = 0;
-    Routine menuRoutine = 0, skinRoutine = 0;
+    RoutineAddress resizingRoutine = 0, movingRoutine = 0, closingQueryRoutine = 0;
+    RoutineAddress menuRoutine = 0, skinRoutine = 0;
     HCURSOR cursor = nullptr;
     int sizeLimitsSet = 0;
     int minTrackWidth = 0, minTrackHeight = 0, maxTrackWidth = 0, maxTrackHeight = 0;
@@ -271,10 +285,11 @@ public:
 
 private:
     int claimWindowRecord();
+    int frameSkinLoaded = 0;  // the skin given to create or attach was loaded
     void prepareBackground(const ByteBlock& picture, int layout, int color, int alpha);
     void fadePlainBackground(bool fadeLeft);
-    void setBorderWidth(const NinePatchSkin& frameSkin, bool attaching);
-    void setCornerProperties(HWND window, const NinePatchSkin& frameSkin);
+    void setBorderWidth(const kx::NinePatchSkin& frameSkin, bool attaching);
+    void setCornerProperties(HWND window, const kx::NinePatchSkin& frameSkin);
     void applyDefaultTitleFont();
     void emptyOverlaysAndThunkCache();
     void followOwnerOnAttach(HWND window, int left, int top);
@@ -288,7 +303,7 @@ private:
     void startDragMove();
     const ItemRecord* itemRecord(int item) const;
     LRESULT otherButton(HWND window, UINT message, WPARAM wParam, LPARAM lParam, int event);
-    std::uintptr_t callButtonRoutine(Routine routine, std::uintptr_t target, LPARAM lParam);
+    std::uintptr_t callButtonRoutine(RoutineAddress routine, std::uintptr_t target, LPARAM lParam);
 
     LRESULT defaultHandling(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onCloseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -321,7 +336,7 @@ void addLayeredStyle(HWND window, bool clickThrough = false);
 Text windowText(HWND window);
 void stripFrameStyles(HWND window);
 void reparentAttachedWindow(HWND window, HWND parent);
-HWND createShadowWindow(HWND ownerWindow, const NinePatchSkin& skin);
+HWND createShadowWindow(HWND ownerWindow, const kx::NinePatchSkin& skin);
 void unregisterWindowClass(const Text& className);
 int workAreaWidth();
 int workAreaHeight();

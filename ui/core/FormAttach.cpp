@@ -4,8 +4,8 @@
 // The window's own offset becomes its offset from the owner it follows; an owner of a
 // foreign window library is told instead, and any other owner is not followed.
 void Form::followOwnerOnAttach(HWND window, int left, int top) {
-    if (propValue(ownerWindow, "CK_Fcck") == 1) {
-        WindowRecord* ownerRecord = recordOfWindow(ownerWindow);
+    if (readProp(ownerWindow, "CK_Fcck") == 1) {
+        WindowRecord* ownerRecord = windowRegistry.recordOf(ownerWindow);
         if (!ownerRecord) return;
         int entry = firstFlaggedAttachedWindow(ownerWindow);
         if (entry == 0) {
@@ -14,7 +14,7 @@ void Form::followOwnerOnAttach(HWND window, int left, int top) {
         }
         ownerRecord->attachedWindows[static_cast<size_t>(entry - 1)] = {window, 0, left, top};
         ownerListIndex = entry;
-    } else if (propValue(ownerWindow, "Hw_lbID") > 0) {
+    } else if (readProp(ownerWindow, "Hw_lbID") > 0) {
         SendMessageA(ownerWindow, MSG_FOREIGN_FOLLOWER_ADDED,
                      (static_cast<WPARAM>(top) << 16) | static_cast<WORD>(left),
                      reinterpret_cast<LPARAM>(window));
@@ -24,7 +24,7 @@ void Form::followOwnerOnAttach(HWND window, int left, int top) {
 }
 
 HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
-    if (propValue(window, "Hw_lbID") > 0 || propValue(window, "Fc_lbID") > 0 || formWindow)
+    if (readProp(window, "Hw_lbID") > 0 || readProp(window, "Fc_lbID") > 0 || formWindowHandle)
         return nullptr;
     if (!className.empty()) {
         unregisterWindowClass(className);
@@ -68,6 +68,7 @@ HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
     followOwner = ownerWindow ? o.followOwner : 0;
 
     const bool skinLoaded = o.skin.isLoaded();
+    frameSkinLoaded = skinLoaded;
     roundedCorners = o.roundedCorners;
     setBorderWidth(o.skin, true);
     setCornerProperties(window, o.skin);
@@ -76,16 +77,16 @@ HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
     if (!layered && skinLoaded) createShadowWindow(window, o.skin);
     if (layered) {
         addLayeredStyle(window, o.clickThrough);
-        setPropValue(window, "FC_Jytm", 1);
+        writeProp(window, "FC_Jytm", 1);
     }
 
     setHandle(window);
-    formWindow = window;
+    formWindowHandle = window;
     const int index = claimWindowRecord();
-    setPropValue(window, "Fc_lbID", index);
-    setPropValue(window, "CK_Fcck", 1);
-    setPropValue(window, "Ck_YGbzz", static_cast<std::intptr_t>(GetClassLongPtrA(window, GCLP_HCURSOR)));
-    WindowRecord& record = windowRegistry().at(index);
+    writeProp(window, "Fc_lbID", index);
+    writeProp(window, "CK_Fcck", 1);
+    writeProp(window, "Ck_YGbzz", static_cast<std::intptr_t>(GetClassLongPtrA(window, GCLP_HCURSOR)));
+    WindowRecord& record = *windowRegistry.at(index);
     record.window = window;
     record.form = this;
 
@@ -97,7 +98,7 @@ HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
     else if (ownerWindow && o.followOwner)
         followOwner = 0;  // an owner that is not a window cannot be followed
 
-    WidgetGeometry g;
+    GeometryUpdate g;
     g.absoluteX = left;
     g.absoluteY = top;
     g.relativeX = left;
@@ -115,11 +116,11 @@ HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
     emptyOverlaysAndThunkCache();
     repaintNeeded = 1;
     layoutTitle();
-    if (layered && border && roundedCorners) setPropValue(window, "Ck_tmyjd", 8);
+    if (layered && border && roundedCorners) writeProp(window, "Ck_tmyjd", 8);
 
-    fallbackProcedure = static_cast<Routine>(
-        SetWindowLongPtrA(window, GWLP_WNDPROC, static_cast<LONG_PTR>(record.procedureThunk)));
-    setPropValue(window, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
+    fallbackProcedure = static_cast<RoutineAddress>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, static_cast<LONG_PTR>(thunkAddress(record.procedureThunk))));
+    writeProp(window, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
 
     buildCaptionBar(index, o.captionButtons);
     if (layered) renderBackground();

@@ -29,7 +29,7 @@ DWORD createdStyle(bool modal, bool visible) {
 }  // namespace
 
 HWND Form::create(const CreateOptions& o) {
-    if (formWindow) return nullptr;
+    if (formWindowHandle) return nullptr;
     if (!className.empty()) unregisterWindowClass(className);
     ownerWindow = IsWindow(o.ownerWindow) ? o.ownerWindow : nullptr;
     embedded = 0;
@@ -72,17 +72,18 @@ HWND Form::create(const CreateOptions& o) {
     setBackgroundBitmap(backgroundImage);
     if (ownerWindow) followOwner = o.followOwner;
     const bool skinLoaded = o.skin.isLoaded();
+    frameSkinLoaded = skinLoaded;
     setBorderWidth(o.skin, false);
 
     const DWORD exStyle = createdExStyle(o);
     const int index = claimWindowRecord();
-    WindowRecord& record = windowRegistry().at(index);
+    WindowRecord& record = *windowRegistry.at(index);
     className = "VantorWindow_" + std::to_string(index);
     unregisterWindowClass(className);
-    registerWindowClass(className, record.procedureThunk);
-    fallbackProcedure = record.procedureThunk;
+    registerWindowClass(className.c_str(), reinterpret_cast<WNDPROC>(thunkAddress(record.procedureThunk)));
+    fallbackProcedure = thunkAddress(record.procedureThunk);
 
-    WidgetGeometry g;
+    GeometryUpdate g;
     g.relativeX = x;
     g.relativeY = y;
     g.width = width;
@@ -113,7 +114,7 @@ HWND Form::create(const CreateOptions& o) {
     }
     buildCaptionBar(index, o.captionButtons);
     if (window) {
-        WindowRecord& created = windowRegistry().at(index);
+        WindowRecord& created = *windowRegistry.at(index);
         created.modal = modal ? 1 : 0;
     }
     if (modal) runModalLoop();
@@ -130,7 +131,7 @@ void Form::restoreDisabledWindows() {
 
 // A record claimed for a window that never came to exist goes back to the registry.
 void Form::releaseUnusedRecord(int index) {
-    WindowRecord& record = windowRegistry().at(index);
+    WindowRecord& record = *windowRegistry.at(index);
     if (record.free || record.window) return;
     freeThunk(record.procedureThunk);
     record.procedureThunk = 0;

@@ -4,16 +4,16 @@
 void Form::onCreate(HWND window) {
     const int index = itemIndex();
     setHandle(window);
-    formWindow = window;
-    NinePatchSkin frameSkin;
+    formWindowHandle = window;
+    kx::NinePatchSkin frameSkin;
     skin(frameSkin);
 
-    setPropValue(window, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
-    setPropValue(window, "Fc_lbID", index);
-    setPropValue(window, "CK_Fcck", 1);
-    setPropValue(window, "Ck_YGbzz", static_cast<std::intptr_t>(GetClassLongPtrA(window, GCLP_HCURSOR)));
-    if (layered) setPropValue(window, "FC_Jytm", 1);
-    WindowRecord& record = windowRegistry().at(index);
+    writeProp(window, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
+    writeProp(window, "Fc_lbID", index);
+    writeProp(window, "CK_Fcck", 1);
+    writeProp(window, "Ck_YGbzz", static_cast<std::intptr_t>(GetClassLongPtrA(window, GCLP_HCURSOR)));
+    if (layered) writeProp(window, "FC_Jytm", 1);
+    WindowRecord& record = *windowRegistry.at(index);
     record.window = window;
     record.form = this;
 
@@ -29,18 +29,18 @@ void Form::onCreate(HWND window) {
         RECT ownerRect{};
         GetWindowRect(ownerWindow, &ownerRect);
         followOwnerOnAttach(window, left0, top0);
-        if (propValue(ownerWindow, "CK_Fcck") == 1 && recordOfWindow(ownerWindow))
+        if (readProp(ownerWindow, "CK_Fcck") == 1 && windowRegistry.recordOf(ownerWindow))
             MoveWindow(window, ownerRect.left + left0, ownerRect.top + top0, width(), height(), FALSE);
     }
 
     GetWindowRect(window, &r);
-    WidgetGeometry g;
+    GeometryUpdate g;
     g.absoluteX = r.left;
     g.absoluteY = r.top;
     setGeometry(g);
     applyDefaultTitleFont();
     emptyOverlaysAndThunkCache();
-    if (layered && border && roundedCorners) setPropValue(window, "Ck_tmyjd", 8);
+    if (layered && border && roundedCorners) writeProp(window, "Ck_tmyjd", 8);
     layoutTitle();
     repaintNeeded = 1;
     if (!layered) deferredFirstPaint = 0;
@@ -61,7 +61,7 @@ void Form::runModalLoop() {
             DispatchMessageA(&msg);
             continue;
         }
-        if (!formWindow) break;
+        if (!formWindowHandle) break;
         WaitMessage();
     }
     // Whatever ended the loop, the windows this form disabled take input again.

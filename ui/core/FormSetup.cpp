@@ -2,26 +2,7 @@
 #include "ui/core/Form.h"
 #include "ui/paint/FormPaintStub.h"
 
-int Form::claimWindowRecord() {
-    WindowRegistry& registry = windowRegistry();
-    int index = findFreeWindowRecord();
-    if (index == 0) index = registry.append();
-    WindowRecord& record = registry.at(index);
-    record.free = 0;
-    record.procedureThunk = handleMessageThunk();
-    record.attachedWindows.clear();
-    record.items.clear();
-    record.paintThunks.clear();
-    record.eventRoutineThunks.clear();
-    record.handleMessageThunks.clear();
-    record.onTimerThunks.clear();
-    record.onTransitionTickThunks.clear();
-    record.spareHookThunks.clear();
-    record.filterMessageThunks.clear();
-    record.embeddedWindows.clear();
-    setItemIndex(index);
-    return index;
-}
+int Form::claimWindowRecord() { return windowRegistry.claimRecord(*this); }
 
 void Form::prepareBackground(const ByteBlock& picture, int layout, int color, int alpha) {
     backgroundImage = picture;
@@ -47,7 +28,7 @@ void Form::fadePlainBackground(bool fadeLeft) {
     backgroundImage = fadeImageEdges(backgroundImage, width, backgroundColor, fadeLeft ? 0 : 1);
 }
 
-void Form::setBorderWidth(const NinePatchSkin& frameSkin, bool attaching) {
+void Form::setBorderWidth(const kx::NinePatchSkin& frameSkin, bool attaching) {
     if (frameSkin.isLoaded())
         borderWidth = frameSkin.shadowWidth();
     else if (border)
@@ -57,14 +38,14 @@ void Form::setBorderWidth(const NinePatchSkin& frameSkin, bool attaching) {
 }
 
 // The compositor clips to a rounded region inset by these values.
-void Form::setCornerProperties(HWND window, const NinePatchSkin& frameSkin) {
+void Form::setCornerProperties(HWND window, const kx::NinePatchSkin& frameSkin) {
     if (borderWidth <= 0) return;
     if (border) {
-        setPropValue(window, "CK_bkdkd", borderWidth - 1);
-        if (roundedCorners) setPropValue(window, "Ck_tmyjd", 5);
+        writeProp(window, "CK_bkdkd", borderWidth - 1);
+        if (roundedCorners) writeProp(window, "Ck_tmyjd", 5);
     } else {
-        setPropValue(window, "CK_bkdkd", borderWidth);
-        setPropValue(window, "Ck_tmyjd", frameSkin.cornerRadius());
+        writeProp(window, "CK_bkdkd", borderWidth);
+        writeProp(window, "Ck_tmyjd", frameSkin.cornerRadius());
     }
 }
 

@@ -12,14 +12,14 @@ void forEachChildWindow(HWND window, Fn fn) {
 }
 
 void deleteDCProperty(HWND window, const char* name) {
-    deleteMemoryDC(reinterpret_cast<HDC>(propValue(window, name)));
-    setPropValue(window, name, 0);
+    deleteMemoryDC(reinterpret_cast<HDC>(readProp(window, name)));
+    writeProp(window, name, 0);
 }
 
 }  // namespace
 
 void Form::onShowWindow(HWND window, WPARAM show, LPARAM) {
-    WindowRecord* record = recordOfWindow(window);
+    WindowRecord* record = windowRegistry.recordOf(window);
     if (!show) {
         if (record) {
             for (const ItemRecord& item : std::vector<ItemRecord>(record->items)) {
@@ -28,7 +28,7 @@ void Form::onShowWindow(HWND window, WPARAM show, LPARAM) {
             }
         }
         forEachChildWindow(window, [](HWND c) {
-            if (propValue(c, "Fc_Cjwzj") == 1) ShowWindow(c, SW_HIDE);
+            if (readProp(c, "Fc_Cjwzj") == 1) ShowWindow(c, SW_HIDE);
         });
         deleteDCProperty(window, "Fcsx_bjcj");
         return;
@@ -41,22 +41,22 @@ void Form::onShowWindow(HWND window, WPARAM show, LPARAM) {
     }
     if (embedded) {
         forEachChildWindow(window, [](HWND c) {
-            if (propValue(c, "Fc_Cjwzj") == 1 && propValue(c, "Fc_Ckmqyc") == 0) ShowWindow(c, SW_SHOWNA);
+            if (readProp(c, "Fc_Cjwzj") == 1 && readProp(c, "Fc_Ckmqyc") == 0) ShowWindow(c, SW_SHOWNA);
         });
     }
     if (embedded && firstPaintPending) {
         firstPaintPending = 0;
-        setPropValue(window, "Fc_Ckscxswc", 1);
+        writeProp(window, "Fc_Ckscxswc", 1);
         renderBackground(false, true);
     } else {
         renderBackground(false, false);
     }
     repaintNeeded = 1;
-    if (propValue(window, "FC_Jytm") == 1) PostMessageA(window, WM_PAINT, 0, 0);
+    if (readProp(window, "FC_Jytm") == 1) PostMessageA(window, WM_PAINT, 0, 0);
 }
 
 void Form::onNcDestroy() {
-    HWND window = formWindow;
+    HWND window = formWindowHandle;
     if (fadeTimerId) {
         KillTimer(window, fadeTimerId);
         KillTimer(nullptr, fadeTimerId);
@@ -70,14 +70,14 @@ void Form::onNcDestroy() {
 
     if (ownerWindow) {
         WindowRecord* ownerRecord =
-            propValue(ownerWindow, "CK_Fcck") == 1 ? recordOfWindow(ownerWindow) : nullptr;
+            readProp(ownerWindow, "CK_Fcck") == 1 ? windowRegistry.recordOf(ownerWindow) : nullptr;
         if (ownerRecord) {
             for (AttachedWindow& a : ownerRecord->attachedWindows) {
                 if (a.window != window) continue;
                 a.free = 1;
                 break;
             }
-        } else if (propValue(ownerWindow, "Hw_lbID") > 0) {
+        } else if (readProp(ownerWindow, "Hw_lbID") > 0) {
             SendMessageA(ownerWindow, MSG_FOREIGN_FOLLOWER_GONE, 0, reinterpret_cast<LPARAM>(window));
         }
     }
@@ -87,26 +87,9 @@ void Form::onNcDestroy() {
     deleteMemoryDC(titleDC);
     titleDC = nullptr;
 
-    SetWindowLongPtrA(window, GWLP_WNDPROC, propValue(window, "Fc_hProc"));
+    SetWindowLongPtrA(window, GWLP_WNDPROC, readProp(window, "Fc_hProc"));
 
-    if (WindowRecord* record = recordOfWindow(window)) {
-        record->attachedWindows.clear();
-        record->items.clear();
-        for (auto* list : {&record->paintThunks, &record->eventRoutineThunks,
-                           &record->handleMessageThunks, &record->onTimerThunks,
-                           &record->onTransitionTickThunks, &record->spareHookThunks,
-                           &record->filterMessageThunks}) {
-            for (CallbackThunk t : *list) freeThunk(t);
-            list->clear();
-        }
-        record->embeddedWindows.clear();
-        record->captureItem = 0;
-        record->free = 1;
-        record->window = nullptr;
-        freeThunk(record->procedureThunk);
-        record->procedureThunk = 0;
-        record->modal = 0;
-    }
+    if (WindowRecord* record = windowRegistry.recordOf(window)) record->releaseForReuse();
     resetFormFields();
     reset();
 }
@@ -128,17 +111,17 @@ void Form::resetFormFields() {
     static_cast<Widget&>(*this) = base;
 }
 
-int Form::applyGeometry(std::optional<int> x, std::optional<int> y, std::optional<int> width,
+int Form::moveToGeometry(std::optional<int> x, std::optional<int> y, std::optional<int> width,
                         std::optional<int> height) {
-    if (!IsWindow(formWindow)) return 0;
+    if (!IsWindow(formWindowHandle)) return 0;
     RECT r{};
-    if (GetParent(formWindow))
-        r = windowRectInParent(formWindow);
+    if (GetParent(formWindowHandle))
+        r = windowRectInParent(formWindowHandle);
     else
-        GetWindowRect(formWindow, &r);
+        GetWindowRect(formWindowHandle, &r);
     const int nx = x.value_or(r.left), ny = y.value_or(r.top);
     const int nw = width.value_or(r.right - r.left), nh = height.value_or(r.bottom - r.top);
-    WidgetGeometry g;
+    GeometryUpdate g;
     g.absoluteX = r.left;
     g.absoluteY = r.top;
     g.relativeX = nx;
@@ -146,10 +129,10 @@ int Form::applyGeometry(std::optional<int> x, std::optional<int> y, std::optiona
     g.width = nw;
     g.height = nh;
     setGeometry(g);
-    if (propValue(formWindow, "FC_Jytm") == 0) repaintNeeded = 1;
+    if (readProp(formWindowHandle, "FC_Jytm") == 0) repaintNeeded = 1;
     if (ownerWindow && followOwner) {
-        if (propValue(ownerWindow, "CK_Fcck") == 1 && ownerListIndex >= 1) {
-            WindowRecord* ownerRecord = recordOfWindow(ownerWindow);
+        if (readProp(ownerWindow, "CK_Fcck") == 1 && ownerListIndex >= 1) {
+            WindowRecord* ownerRecord = windowRegistry.recordOf(ownerWindow);
             if (ownerRecord && ownerListIndex <= static_cast<int>(ownerRecord->attachedWindows.size())) {
                 AttachedWindow& a = ownerRecord->attachedWindows[static_cast<size_t>(ownerListIndex - 1)];
                 a.dx = nx;
@@ -158,13 +141,13 @@ int Form::applyGeometry(std::optional<int> x, std::optional<int> y, std::optiona
         }
         RECT owner{};
         GetWindowRect(ownerWindow, &owner);
-        return MoveWindow(formWindow, owner.left + nx, owner.top + ny, nw, nh, TRUE);
+        return MoveWindow(formWindowHandle, owner.left + nx, owner.top + ny, nw, nh, TRUE);
     }
-    return MoveWindow(formWindow, nx, ny, nw, nh, TRUE);
+    return MoveWindow(formWindowHandle, nx, ny, nw, nh, TRUE);
 }
 
 void Form::close() {
-    if (formWindow) postClose();
+    if (formWindowHandle) postClose();
 }
 
 namespace {
@@ -194,25 +177,25 @@ int Form::setCursor(int number, const Text& cursorFile) {
     };
     if (hoveredItem == 0) {
         HCURSOR previous = reinterpret_cast<HCURSOR>(
-            SetClassLongPtrA(formWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor)));
+            SetClassLongPtrA(formWindowHandle, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor)));
         if (previous != cursor) releaseCursor(previous);
     } else if (old && old != cursor) {
         releaseCursor(old);
     }
-    setPropValue(formWindow, "Ck_YGbzz", reinterpret_cast<std::intptr_t>(cursor));
+    writeProp(formWindowHandle, "Ck_YGbzz", reinterpret_cast<std::intptr_t>(cursor));
     return 1;
 }
 
 int Form::topmost() const {
     if (embedded) return 0;
-    return (GetWindowLongPtrA(formWindow, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0;
+    return (GetWindowLongPtrA(formWindowHandle, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0;
 }
 
 int Form::topmost(bool on) {
     if (embedded) return 0;
     // The style bit alone does not change the z-order; the window manager keeps a window
     // above the others only when it is placed in the topmost band.
-    SetWindowPos(formWindow, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+    SetWindowPos(formWindowHandle, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return on ? 1 : 0;
 }
@@ -227,8 +210,8 @@ void Form::setMaximizedBounds(int minWidth, int minHeight, std::optional<int> ma
 }
 
 int Form::firstFlaggedAttachedWindow(HWND owner) const {
-    if (propValue(owner, "CK_Fcck") != 1) return 0;
-    WindowRecord* record = recordOfWindow(owner);
+    if (readProp(owner, "CK_Fcck") != 1) return 0;
+    WindowRecord* record = windowRegistry.recordOf(owner);
     if (!record) return 0;
     for (size_t i = 0; i < record->attachedWindows.size(); ++i)
         if (record->attachedWindows[i].free) return static_cast<int>(i) + 1;
@@ -236,19 +219,19 @@ int Form::firstFlaggedAttachedWindow(HWND owner) const {
 }
 
 int Form::isTransparentAt(int x, int y) const {
-    HDC dc = reinterpret_cast<HDC>(propValue(formWindow, "Fcsx_gycj"));
+    HDC dc = reinterpret_cast<HDC>(readProp(formWindowHandle, "Fcsx_gycj"));
     return GetPixel(dc, x, y) == 0 ? 1 : 0;
 }
 
 Form* Form::fromWindow(HWND window) {
-    WindowRecord* record = recordOfWindow(window);
+    WindowRecord* record = windowRegistry.recordOf(window);
     return record ? static_cast<Form*>(record->form) : nullptr;
 }
 
 int Form::openModalCount() {
-    WindowRegistry& registry = windowRegistry();
+    WindowRegistry& registry = windowRegistry;
     int count = 0;
     for (int i = 1; i <= registry.count(); ++i)
-        if (!registry.at(i).free && registry.at(i).modal) ++count;
+        if (!registry.at(i)->free && registry.at(i)->modal) ++count;
     return count ? count : -1;
 }

@@ -6,7 +6,7 @@
 LRESULT Form::defaultHandling(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     forwardMessageToItem(window, message, wParam, lParam);
     if (className.empty()) {
-        auto previous = reinterpret_cast<WNDPROC>(propValue(window, "Fc_hProc"));
+        auto previous = reinterpret_cast<WNDPROC>(readProp(window, "Fc_hProc"));
         if (previous) return CallWindowProcA(previous, window, message, wParam, lParam);
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -15,14 +15,14 @@ LRESULT Form::defaultHandling(HWND window, UINT message, WPARAM wParam, LPARAM l
 LRESULT Form::onCloseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!onClose(window, message, wParam, lParam)) return 0;
     if (fallbackProcedure && className.empty())
-        setPropValue(formWindow, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
+        writeProp(formWindowHandle, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
     if (modal) restoreDisabledWindows();
     return defaultHandling(window, message, wParam, lParam);
 }
 
 // Items inside containers are left to their containers.
 void Form::destroyItems(HWND window) {
-    WindowRecord* record = recordOfWindow(window);
+    WindowRecord* record = windowRegistry.recordOf(window);
     if (!record) return;
     const size_t count = record->items.size();
     for (size_t i = 0; i < count && i < record->items.size(); ++i) {
@@ -40,7 +40,7 @@ void Form::onShowWindowMessage(HWND window, WPARAM wParam, LPARAM lParam) {
     moveAttachedWindows(window, 1);
     onShowWindow(window, wParam, lParam);
     if (wParam > 0) {
-        if (propValue(ownerWindow, "Fc_Ckscxswc") == 1) syncShadowWindow(window, 1, 1);
+        if (readProp(ownerWindow, "Fc_Ckscxswc") == 1) syncShadowWindow(window, 1, 1);
     } else {
         syncShadowWindow(window, 0, 1);
     }
@@ -64,7 +64,7 @@ LRESULT Form::onPaintMessage(HWND window, LPARAM lParam) {
     RECT client{};
     GetClientRect(window, &client);
     HDC target = windowDCExcludingChildren(window, dc.get());
-    if (HDC composed = reinterpret_cast<HDC>(propValue(window, "Fcsx_gycj")))
+    if (HDC composed = reinterpret_cast<HDC>(readProp(window, "Fcsx_gycj")))
         BitBlt(target, 0, 0, client.right, client.bottom, composed, 0, 0, SRCCOPY);
     return 0;
 }
@@ -82,9 +82,9 @@ int keyModifiers();
 LRESULT Form::onEraseBackground(HWND window, WPARAM wParam) {
     HDC dc = reinterpret_cast<HDC>(wParam);
     SetBkMode(dc, TRANSPARENT);
-    if (propValue(window, "FC_Jytm") != 1 && restoredFromMinimized) {
+    if (readProp(window, "FC_Jytm") != 1 && restoredFromMinimized) {
         HDC target = windowDCExcludingChildren(window, dc);
-        if (HDC composed = reinterpret_cast<HDC>(propValue(window, "Fcsx_gycj")))
+        if (HDC composed = reinterpret_cast<HDC>(readProp(window, "Fcsx_gycj")))
             BitBlt(target, 0, 0, formWidth, formHeight, composed, 0, 0, SRCCOPY);
     }
     return 1;
@@ -126,8 +126,8 @@ void Form::onWindowPosChanging(HWND window, LPARAM lParam) {
             renderBackground(false, false);
         } else {
             HWND host = ownerWindow;
-            std::intptr_t foreign = propValue(host, "Hw_lbID");
-            if ((foreign < 0 || (foreign == 0 && propValue(host, "Fc_lbID") != 0)) &&
+            std::intptr_t foreign = readProp(host, "Hw_lbID");
+            if ((foreign < 0 || (foreign == 0 && readProp(host, "Fc_lbID") != 0)) &&
                 isWindowVisible(window))
                 renderBackground(false, false);
         }
@@ -143,20 +143,20 @@ void Form::onWindowPosChanged(HWND window, LPARAM lParam) {
     if (ownerWindow && followOwner) {
         GetWindowRect(ownerWindow, &owner);
         WindowRecord* ownerRecord =
-            propValue(ownerWindow, "CK_Fcck") == 1 ? recordOfWindow(ownerWindow) : nullptr;
+            readProp(ownerWindow, "CK_Fcck") == 1 ? windowRegistry.recordOf(ownerWindow) : nullptr;
         if (ownerRecord && ownerListIndex > 0 &&
             ownerListIndex <= static_cast<int>(ownerRecord->attachedWindows.size())) {
             AttachedWindow& a = ownerRecord->attachedWindows[static_cast<size_t>(ownerListIndex - 1)];
             a.dx = pos.x - owner.left;
             a.dy = pos.y - owner.top;
-        } else if (propValue(ownerWindow, "Hw_lbID") > 0 && dragPending) {
+        } else if (readProp(ownerWindow, "Hw_lbID") > 0 && dragPending) {
             SendMessageA(ownerWindow, MSG_FOREIGN_CHILD_MOVED,
                          (static_cast<WPARAM>(pos.y - owner.top) << 16) |
                              static_cast<WORD>(pos.x - owner.left),
                          reinterpret_cast<LPARAM>(window));
         }
     }
-    WidgetGeometry g;
+    GeometryUpdate g;
     g.absoluteX = pos.x;
     g.absoluteY = pos.y;
     g.relativeX = pos.x - owner.left;
@@ -164,15 +164,15 @@ void Form::onWindowPosChanged(HWND window, LPARAM lParam) {
     g.width = pos.cx;
     g.height = pos.cy;
     setGeometry(g);
-    if (embedded && propValue(ownerWindow, "Hw_lbID") > 0) repaintNeeded = 1;
+    if (embedded && readProp(ownerWindow, "Hw_lbID") > 0) repaintNeeded = 1;
     moveAttachedWindows(window, 0);
     syncShadowWindow(window, 0, 0);
 }
 
 void Form::onMoveMessage(HWND window, LPARAM lParam) {
     onMoved(window, lParam);
-    if (!embedded || propValue(ownerWindow, "Fc_Ckscxswc") != 1) return;
-    if (propValue(ownerWindow, "FC_Jytm") == 1) {
+    if (!embedded || readProp(ownerWindow, "Fc_Ckscxswc") != 1) return;
+    if (readProp(ownerWindow, "FC_Jytm") == 1) {
         SendMessageA(ownerWindow, MSG_BACKGROUND_CHANGED, 0, 0);
         PostMessageA(ownerWindow, WM_PAINT, 0, 0);
     } else {
@@ -192,13 +192,13 @@ void Form::onSizeMessage(HWND window, LPARAM lParam) {
     }
     onResized(window, lParam);
     const bool visible = ::isWindowVisible(window) != 0;
-    const bool layeredNow = propValue(window, "FC_Jytm") == 1;
+    const bool layeredNow = readProp(window, "FC_Jytm") == 1;
     if (layeredNow && visible) {
         repaintNeeded = 1;
         PostMessageA(window, WM_PAINT, 0, 0);
     } else if (visible && !layeredNow && !embedded) {
         repaintNeeded = 1;
-        if (WindowRecord* record = recordOfWindow(window)) {
+        if (WindowRecord* record = windowRegistry.recordOf(window)) {
             for (HWND child : std::vector<HWND>(record->embeddedWindows)) {
                 if (!IsWindowVisible(child)) continue;
                 if (restoredFromMinimized) {
@@ -214,11 +214,11 @@ void Form::onSizeMessage(HWND window, LPARAM lParam) {
             deferredFirstPaint = 0;
             PostMessageA(window, WM_PAINT, 0, 0);
         }
-    } else if (embedded && propValue(ownerWindow, "FC_Jytm") != 1 && isWindowVisible(window)) {
+    } else if (embedded && readProp(ownerWindow, "FC_Jytm") != 1 && isWindowVisible(window)) {
         repaintNeeded = 1;
-    } else if (embedded && propValue(ownerWindow, "FC_Jytm") == 1 && visible) {
+    } else if (embedded && readProp(ownerWindow, "FC_Jytm") == 1 && visible) {
         repaintNeeded = 1;
-        if (propValue(ownerWindow, "Fc_Ckscxswc") == 1) {
+        if (readProp(ownerWindow, "Fc_Ckscxswc") == 1) {
             SendMessageA(ownerWindow, MSG_BACKGROUND_CHANGED, 0, 0);
             PostMessageA(ownerWindow, WM_PAINT, 0, 0);
         }
@@ -237,20 +237,20 @@ void Form::onMouseMoveMessage(HWND window, LPARAM lParam) {
     hoveredItem = itemAt(signedLow(lParam), signedHigh(lParam));
     updateSizingCursor(window, lParam);
     onMouseMove(window, lParam);
-    if (recordOfWindow(window) && dragPending) dragMoveOrSize(window, lParam);
+    if (windowRegistry.recordOf(window) && dragPending) dragMoveOrSize(window, lParam);
 }
 
 void Form::onMouseHoverMessage(HWND window) {
     mouseTracking = 1;
-    if (cursor && cursor != reinterpret_cast<HCURSOR>(GetClassLongPtrA(formWindow, GCLP_HCURSOR)))
-        SetClassLongPtrA(formWindow, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor));
+    if (cursor && cursor != reinterpret_cast<HCURSOR>(GetClassLongPtrA(formWindowHandle, GCLP_HCURSOR)))
+        SetClassLongPtrA(formWindowHandle, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(cursor));
     onMouseEnter(window);
 }
 
 void Form::onMouseLeaveMessage(HWND window, LPARAM lParam) {
     mouseTracking = 0;
     dragPending = 0;
-    clearCaptureItem(formWindow);
+    clearCaptureItem(formWindowHandle);
     onMouseLeave(window);
     hoveredItem = 0;
     onMouseMove(window, lParam);
@@ -271,7 +271,7 @@ void Form::onActivate(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Form::onKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool down) {
-    if (Routine r = eventRoutine(down ? EVENT_KEY_DOWN : EVENT_KEY_UP)) {
+    if (RoutineAddress r = eventRoutine(down ? EVENT_KEY_DOWN : EVENT_KEY_UP)) {
         if (callRoutine(r, {word(window), wParam, static_cast<std::uintptr_t>(keyModifiers())}) == 0)
             return 0;
     }
@@ -325,7 +325,7 @@ void Form::onQueryOpen(HWND window) {
     maximized = maximizedBeforeMinimize;
     if (!embedded) {
         restoredFromMinimized = 1;
-        if (WindowRecord* record = recordOfWindow(window))
+        if (WindowRecord* record = windowRegistry.recordOf(window))
             for (HWND child : record->embeddedWindows)
                 if (IsWindowVisible(child)) PostMessageA(child, WM_PAINT, 0, 0);
     }
@@ -337,10 +337,10 @@ void Form::onFadeTimer(WPARAM timerId) {
     if (!fadeTimerId || timerId != fadeTimerId) return;
     crossFadeStep(fadeAlpha);
     if (fadeAlpha == 250) {
-        setPropValue(formWindow, "Fc_Bjjbz", 0);
-        setPropValue(formWindow, "Fc_Jbcj", 0);
-        setPropValue(formWindow, "Fc_Jbtmd", 0);
-        KillTimer(formWindow, fadeTimerId);
+        writeProp(formWindowHandle, "Fc_Bjjbz", 0);
+        writeProp(formWindowHandle, "Fc_Jbcj", 0);
+        writeProp(formWindowHandle, "Fc_Jbtmd", 0);
+        KillTimer(formWindowHandle, fadeTimerId);
         deleteMemoryDC(fadePreviousDC);
         fadePreviousDC = nullptr;
     }
@@ -356,8 +356,8 @@ LRESULT Form::onButtonMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
         break;
     case WM_LBUTTONUP:
         if (fallbackProcedure &&
-            propValue(window, "Fc_hProc") != static_cast<std::intptr_t>(fallbackProcedure))
-            setPropValue(window, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
+            readProp(window, "Fc_hProc") != static_cast<std::intptr_t>(fallbackProcedure))
+            writeProp(window, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
         dragPending = 0;
         r = onLeftButtonUp(window, message, wParam, lParam);
         break;
@@ -396,7 +396,7 @@ LRESULT Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         destroyItems(window);
         break;
     case WM_NCDESTROY:
-        if (embedded && propValue(ownerWindow, "FC_Jytm") == 1) {
+        if (embedded && readProp(ownerWindow, "FC_Jytm") == 1) {
             SendMessageA(ownerWindow, MSG_BACKGROUND_CHANGED, 0, 0);
             PostMessageA(ownerWindow, WM_PAINT, 0, 0);
         }
@@ -498,6 +498,6 @@ LRESULT Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 std::uintptr_t Form::raiseEvent(int event, std::initializer_list<std::uintptr_t> args) {
-    Routine routine = eventRoutine(event);
+    RoutineAddress routine = eventRoutine(event);
     return routine ? callRoutine(routine, args) : 1;
 }

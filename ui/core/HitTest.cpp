@@ -11,7 +11,7 @@ bool containsEdgesIncluded(const RECT& r, int x, int y) {
 }  // namespace
 
 int Form::itemAt(int x, int y) const {
-    WindowRecord* record = recordOfWindow(formWindow);
+    WindowRecord* record = windowRegistry.recordOf(formWindowHandle);
     if (!record) return 0;
     if (resizable && borderWidth > 0 && inBottomResizeSquare(x, y, formWidth, formHeight)) return 0;
     if (!insideInnerArea(x, y, formWidth, formHeight, borderWidth)) return 0;
@@ -34,7 +34,7 @@ int Form::itemAt(int x, int y) const {
     return 0;
 }
 
-int Form::zoneBand() const { return zoneBandWidth(layered, skinLoadedFlag(), borderWidth); }
+int Form::zoneBand() const { return zoneBandWidth(layered, frameSkinLoaded, borderWidth); }
 
 int Form::zoneAt(HWND window, LPARAM lParam) const {
     RECT client{};
@@ -51,7 +51,7 @@ int Form::borderZoneAt(HWND window, LPARAM lParam) const {
 bool Form::mayDragMove(bool ignoreResizable) const {
     if (!draggable || maximized) return false;
     if (hoveredItem == 0) return ignoreResizable || !resizable;
-    WindowRecord* record = recordOfWindow(formWindow);
+    WindowRecord* record = windowRegistry.recordOf(formWindowHandle);
     if (!record || hoveredItem > static_cast<int>(record->items.size())) return false;
     return record->items[static_cast<size_t>(hoveredItem - 1)].tabStop == 0;
 }
@@ -59,7 +59,7 @@ bool Form::mayDragMove(bool ignoreResizable) const {
 // The system's own move loop runs as for a press on a caption, until the button goes up.
 void Form::startDragMove() {
     dragMoving = 1;
-    SendMessageA(formWindow, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    SendMessageA(formWindowHandle, WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
 void Form::dragMoveOrSize(HWND window, LPARAM lParam) {
@@ -72,7 +72,7 @@ void Form::dragMoveOrSize(HWND window, LPARAM lParam) {
     const int zone = zoneAt(window, lParam);
     if (pressZone > 0 && zone > 0) {
         SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(zoneCursorId(zone))));
-        SendMessageA(formWindow, WM_SYSCOMMAND, zoneSizeCommand(zone), 0);
+        SendMessageA(formWindowHandle, WM_SYSCOMMAND, zoneSizeCommand(zone), 0);
         return;
     }
     if (mayDragMove(true)) startDragMove();

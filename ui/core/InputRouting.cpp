@@ -19,12 +19,12 @@ int keyModifiers() {
 }
 
 const ItemRecord* Form::itemRecord(int item) const {
-    WindowRecord* record = recordOfWindow(formWindow);
+    WindowRecord* record = windowRegistry.recordOf(formWindowHandle);
     if (!record || item < 1 || item > static_cast<int>(record->items.size())) return nullptr;
     return &record->items[static_cast<size_t>(item - 1)];
 }
 
-std::uintptr_t Form::callButtonRoutine(Routine routine, std::uintptr_t target, LPARAM lParam) {
+std::uintptr_t Form::callButtonRoutine(RoutineAddress routine, std::uintptr_t target, LPARAM lParam) {
     return callRoutine(routine, {target, signedWord(static_cast<short>(LOWORD(lParam))),
                                  signedWord(static_cast<short>(HIWORD(lParam))),
                                  static_cast<std::uintptr_t>(keyModifiers())});
@@ -49,11 +49,11 @@ void Form::onMouseWheel(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT Form::onLeftButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const int h = hoveredItem;
     pressZone = borderZoneAt(window, lParam);
-    Routine r = 0;
+    RoutineAddress r = 0;
     bool tabStop = false;
     if (h > 0) {
         if (GetFocus() != window) focusedItem = 0;
-        r = itemEventRoutine(h, EVENT_LEFT_DOWN);
+        r = itemEventRoutine(h, EVENT_LEFT_BUTTON_DOWN);
         const ItemRecord* item = itemRecord(h);
         tabStop = item && item->tabStop;
         if (tabStop) {
@@ -68,7 +68,7 @@ LRESULT Form::onLeftButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM 
             }
         }
     } else {
-        r = eventRoutine(EVENT_LEFT_DOWN);
+        r = eventRoutine(EVENT_LEFT_BUTTON_DOWN);
     }
     dragPending = (h == 0 || !tabStop) ? 1 : 0;
     if (h > 0 && sendItemMessage(h, window, message, wParam, lParam) == 0) return 0;
@@ -80,13 +80,13 @@ LRESULT Form::onLeftButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM 
 // focused item, and the item has no left-up routine of its own.
 LRESULT Form::onLeftButtonUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const int h = hoveredItem;
-    Routine r = 0;
+    RoutineAddress r = 0;
     if (h > 0) {
-        r = itemEventRoutine(h, EVENT_LEFT_UP);
+        r = itemEventRoutine(h, EVENT_LEFT_BUTTON_UP);
         if (sendItemMessage(h, window, message, wParam, lParam) == 0) return 0;
         if (focusedItem == h && r == 0) {
             sendItemMessage(h, window, MSG_ITEM_CLICKED, wParam, lParam);
-            Routine c = itemEventRoutine(h, EVENT_CLICK);
+            RoutineAddress c = itemEventRoutine(h, EVENT_CLICK);
             focusedItem = 0;
             if (c) {
                 callRoutine(c, {static_cast<std::uintptr_t>(h)});
@@ -94,9 +94,9 @@ LRESULT Form::onLeftButtonUp(HWND window, UINT message, WPARAM wParam, LPARAM lP
             }
         }
     } else {
-        r = eventRoutine(EVENT_LEFT_UP);
+        r = eventRoutine(EVENT_LEFT_BUTTON_UP);
         if (focusedItem == 0 && r == 0) {
-            if (Routine c = eventRoutine(EVENT_CLICK)) {
+            if (RoutineAddress c = eventRoutine(EVENT_CLICK)) {
                 callRoutine(c, {word(window)});
                 return 1;
             }
@@ -109,7 +109,7 @@ LRESULT Form::onLeftButtonUp(HWND window, UINT message, WPARAM wParam, LPARAM lP
 LRESULT Form::otherButton(HWND window, UINT message, WPARAM wParam, LPARAM lParam, int event) {
     const int h = hoveredItem;
     if (h > 0 && sendItemMessage(h, window, message, wParam, lParam) == 0) return 0;
-    Routine r = h > 0 ? itemEventRoutine(h, event) : eventRoutine(event);
+    RoutineAddress r = h > 0 ? itemEventRoutine(h, event) : eventRoutine(event);
     if (r && callButtonRoutine(r, h > 0 ? static_cast<std::uintptr_t>(h) : word(window), lParam) == 0)
         return 0;
     return 1;
@@ -119,10 +119,10 @@ LRESULT Form::onDoubleClick(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return otherButton(window, message, wParam, lParam, EVENT_DOUBLE_CLICK);
 }
 LRESULT Form::onRightButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return otherButton(window, message, wParam, lParam, EVENT_RIGHT_DOWN);
+    return otherButton(window, message, wParam, lParam, EVENT_RIGHT_BUTTON_DOWN);
 }
 LRESULT Form::onRightButtonUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return otherButton(window, message, wParam, lParam, EVENT_RIGHT_UP);
+    return otherButton(window, message, wParam, lParam, EVENT_RIGHT_BUTTON_UP);
 }
 LRESULT Form::onRightDoubleClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return otherButton(window, message, wParam, lParam, EVENT_RIGHT_DOUBLE_CLICK);
@@ -141,11 +141,12 @@ void Form::onMoved(HWND window, LPARAM lParam) {
                              signedWord(static_cast<short>(HIWORD(lParam)))});
 }
 
-Routine Form::itemEventRoutine(int item, int event) const {
-    WindowRecord* record = recordOfWindow(formWindow);
-    if (!record || item < 1 || item > static_cast<int>(record->eventRoutineThunks.size())) return 0;
-    return callRoutine(record->eventRoutineThunks[static_cast<size_t>(item - 1)],
-                       {static_cast<std::uintptr_t>(event)});
+RoutineAddress Form::itemEventRoutine(int item, int event) const {
+    WindowRecord* record = windowRegistry.recordOf(formWindowHandle);
+    if (!record) return 0;
+    CallbackThunk* thunk = record->itemThunk(eventRoutineThunkList, item);
+    if (!thunk) return 0;
+    return static_cast<RoutineAddress>(callRoutine(thunkAddress(thunk), {static_cast<std::uintptr_t>(event)}));
 }
 
 int Form::setFocusedItem(int n) {
@@ -156,17 +157,17 @@ int Form::setFocusedItem(int n) {
         if (container && container->disabled) return 0;
     }
     HWND focus = GetFocus();
-    if (focus != formWindow && focus && GetParent(focus) == formWindow) SetFocus(formWindow);
+    if (focus != formWindowHandle && focus && GetParent(focus) == formWindowHandle) SetFocus(formWindowHandle);
     const int old = focusedItem;
     focusedItem = n;
-    if (old > 0 && old != n) sendItemMessage(old, formWindow, WM_KILLFOCUS, 0, 0);
-    sendItemMessage(n, formWindow, WM_SETFOCUS, 0, 0);
+    if (old > 0 && old != n) sendItemMessage(old, formWindowHandle, WM_KILLFOCUS, 0, 0);
+    sendItemMessage(n, formWindowHandle, WM_SETFOCUS, 0, 0);
     return 1;
 }
 
 // Forward only, wrapping to the first focusable item; an item that keeps TAB keeps it.
 void Form::focusNextItem() {
-    WindowRecord* record = recordOfWindow(formWindow);
+    WindowRecord* record = windowRegistry.recordOf(formWindowHandle);
     if (!record) return;
     if (const ItemRecord* focused = itemRecord(focusedItem))
         if (focused->kind == 29) return;
@@ -187,14 +188,14 @@ void Form::focusNextItem() {
 
 void Form::forwardMessageToItem(HWND window, UINT, WPARAM, LPARAM) {
     // The library forwards no message to its items: its list of forwarded messages is empty.
-    (void)recordOfWindow(window);
+    (void)windowRegistry.recordOf(window);
 }
 
 int Form::mouseX() const {
     POINT p{};
     GetCursorPos(&p);
     RECT r{};
-    GetWindowRect(formWindow, &r);
+    GetWindowRect(formWindowHandle, &r);
     return p.x - r.left;
 }
 
@@ -202,6 +203,6 @@ int Form::mouseY() const {
     POINT p{};
     GetCursorPos(&p);
     RECT r{};
-    GetWindowRect(formWindow, &r);
+    GetWindowRect(formWindowHandle, &r);
     return p.y - r.top;
 }

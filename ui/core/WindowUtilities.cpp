@@ -53,11 +53,11 @@ void reparentAttachedWindow(HWND window, HWND parent) {
     SetParent(window, parent);
 }
 
-HWND createShadowWindow(HWND ownerWindow, const NinePatchSkin& skin) {
+HWND createShadowWindow(HWND ownerWindow, const kx::NinePatchSkin& skin) {
     pendingShadowOwner = ownerWindow;
     pendingShadowWidth = skin.shadowWidth();
     pendingShadowRadius = skin.cornerRadius();
-    shadowImage() = skin;
+    shadowImage = skin.copy();
     return CreateWindowExA(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT, "FCckyy", "",
                            WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_MINIMIZEBOX |
                                WS_SYSMENU | WS_DISABLED,

@@ -49,18 +49,18 @@ int Form::onClose(HWND window, UINT, WPARAM, LPARAM) {
 }
 
 void Form::startCrossFade(int periodMs) {
-    setPropValue(formWindow, "Fc_Bjjbz", 1);
-    setPropValue(formWindow, "Fc_Jbcj", reinterpret_cast<std::intptr_t>(fadePreviousDC));
-    setPropValue(formWindow, "Fc_Jbtmd", 25);
-    fadeTimerId = SetTimer(formWindow, 768, static_cast<UINT>(periodMs), nullptr);
+    writeProp(formWindowHandle, "Fc_Bjjbz", 1);
+    writeProp(formWindowHandle, "Fc_Jbcj", reinterpret_cast<std::intptr_t>(fadePreviousDC));
+    writeProp(formWindowHandle, "Fc_Jbtmd", 25);
+    fadeTimerId = SetTimer(formWindowHandle, 768, static_cast<UINT>(periodMs), nullptr);
     fadeAlpha = 25;
 }
 
 void Form::crossFadeStep(int alpha) {
     if (alpha == 250)
-        setPropValue(formWindow, "Fc_Bjjbz", 0);
+        writeProp(formWindowHandle, "Fc_Bjjbz", 0);
     else
-        setPropValue(formWindow, "Fc_Jbtmd", alpha);
+        writeProp(formWindowHandle, "Fc_Jbtmd", alpha);
 }
 
 void Form::present(HWND) {}
@@ -69,7 +69,7 @@ void Form::presentFirstFrame(HWND window, HDC, int) {
     if (firstPaintPending) {
         syncShadowWindow(window, 1, 1);
         firstPaintPending = 0;
-        setPropValue(window, "Fc_Ckscxswc", 1);
+        writeProp(window, "Fc_Ckscxswc", 1);
     }
 }
 

@@ -19,7 +19,7 @@ AttachOptions mainWindowOptions() {
     return o;
 }
 
-std::intptr_t prop(HWND w, const char* name) { return propValue(w, name); }
+std::intptr_t prop(HWND w, const char* name) { return readProp(w, name); }
 
 TEST(FormAttach, MainWindowBecomesALayeredSkinnedForm) {
     HWND window = makePlainWindow(50, 50, 588, 438, "main", true, WS_POPUP | WS_BORDER);
@@ -44,7 +44,7 @@ TEST(FormAttach, MainWindowBecomesALayeredSkinnedForm) {
 
     EXPECT_EQ(form.borderWidth, 3);
     EXPECT_EQ(form.deferredFirstPaint, 0);
-    EXPECT_EQ(form.formWindow, window);
+    EXPECT_EQ(form.formWindowHandle, window);
     EXPECT_EQ(form.handle(), window);
     EXPECT_EQ(form.itemIndex(), 1);
     EXPECT_EQ(form.textCopy(), "main");
@@ -57,11 +57,11 @@ TEST(FormAttach, MainWindowBecomesALayeredSkinnedForm) {
     EXPECT_EQ(form.absoluteX(), 50);
     EXPECT_EQ(form.left(), 50);
 
-    WindowRecord& record = windowRegistry().at(1);
+    WindowRecord& record = *windowRegistry.at(1);
     EXPECT_EQ(record.window, window);
     EXPECT_EQ(record.form, &form);
     EXPECT_EQ(record.free, 0);
-    EXPECT_EQ(static_cast<LONG_PTR>(record.procedureThunk), GetWindowLongPtrA(window, GWLP_WNDPROC));
+    EXPECT_EQ(static_cast<LONG_PTR>(thunkAddress(record.procedureThunk)), GetWindowLongPtrA(window, GWLP_WNDPROC));
 
     // Close only: a 42 x 21 bar at the top right, and the smallest tracking size.
     ASSERT_EQ(record.items.size(), 1u);
@@ -101,9 +101,9 @@ TEST(FormAttach, ASecondAttachIsRefusedAndChangesNothing) {
     ASSERT_TRUE(form.attachToWindow(window, mainWindowOptions()));
     const LONG_PTR proc = GetWindowLongPtrA(window, GWLP_WNDPROC);
     EXPECT_EQ(second.attachToWindow(window), nullptr);
-    EXPECT_EQ(second.formWindow, nullptr);
+    EXPECT_EQ(second.formWindowHandle, nullptr);
     EXPECT_EQ(GetWindowLongPtrA(window, GWLP_WNDPROC), proc);
-    EXPECT_EQ(windowRegistry().count(), 1);
+    EXPECT_EQ(windowRegistry.count(), 1);
     // A form that already has a window refuses another.
     EXPECT_EQ(form.attachToWindow(other), nullptr);
     EXPECT_EQ(prop(other, "Fc_lbID"), 0);
@@ -124,13 +124,13 @@ TEST(FormAttach, DestroyingTheWindowFreesTheRecordForTheNextForm) {
     // The window's own procedure was put back and saw its last messages.
     EXPECT_EQ(countPlain(window, WM_DESTROY), 1);
     EXPECT_EQ(countPlain(window, WM_NCDESTROY), 1);
-    WindowRecord& record = windowRegistry().at(1);
+    WindowRecord& record = *windowRegistry.at(1);
     EXPECT_EQ(record.free, 1);
     EXPECT_EQ(record.window, nullptr);
-    EXPECT_EQ(record.procedureThunk, 0u);
+    EXPECT_EQ(record.procedureThunk, nullptr);
     EXPECT_TRUE(record.items.empty());
-    EXPECT_TRUE(record.handleMessageThunks.empty());
-    EXPECT_EQ(form.formWindow, nullptr);
+    EXPECT_TRUE(record.itemThunks[handleMessageThunkList].empty());
+    EXPECT_EQ(form.formWindowHandle, nullptr);
     EXPECT_EQ(form.handle(), nullptr);
     EXPECT_EQ(form.itemIndex(), 0);
     EXPECT_EQ(form.titleFont.face, "宋体");
@@ -143,9 +143,9 @@ TEST(FormAttach, DestroyingTheWindowFreesTheRecordForTheNextForm) {
     HWND next = makePlainWindow(30, 30, 200, 100);
     ASSERT_EQ(form.attachToWindow(next, mainWindowOptions()), next);
     EXPECT_EQ(prop(next, "Fc_lbID"), 1);
-    EXPECT_EQ(windowRegistry().count(), 1);
-    EXPECT_EQ(windowRegistry().at(1).free, 0);
-    EXPECT_EQ(windowRegistry().at(1).items.size(), 1u);
+    EXPECT_EQ(windowRegistry.count(), 1);
+    EXPECT_EQ(windowRegistry.at(1)->free, 0);
+    EXPECT_EQ(windowRegistry.at(1)->items.size(), 1u);
     DestroyWindow(next);
 }
 
@@ -203,7 +203,7 @@ TEST(FormAttach, AFollowerOfASkinnedOwnerKeepsItsSizeAndTakesTheFirstFreeEntry) 
     DestroyWindow(first);
     ASSERT_TRUE(f2.attachToWindow(second, o));
 
-    WindowRecord& ownerRecord = windowRegistry().at(1);
+    WindowRecord& ownerRecord = *windowRegistry.at(1);
     ASSERT_EQ(ownerRecord.attachedWindows.size(), 1u);
     EXPECT_EQ(ownerRecord.attachedWindows[0].window, second);
     EXPECT_EQ(ownerRecord.attachedWindows[0].free, 0);
@@ -229,7 +229,7 @@ TEST(FormAttach, AnOwnerThatIsNoSkinnedFormIsNotFollowed) {
     Form form;
     ASSERT_TRUE(form.attachToWindow(window, o));
     EXPECT_EQ(form.followOwner, 0);
-    EXPECT_TRUE(windowRegistry().count() == 1);
+    EXPECT_TRUE(windowRegistry.count() == 1);
     // It is still placed once at its offset from the owner, and keeps its size.
     RECT r{};
     GetWindowRect(window, &r);

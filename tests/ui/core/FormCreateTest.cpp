@@ -15,7 +15,7 @@ HWND g_owner = nullptr;
 
 std::uintptr_t CALLBACK noteCreated(std::uintptr_t window) {
     g_createdWindow = reinterpret_cast<HWND>(window);
-    g_indexAtCreated = propValue(g_createdWindow, "Fc_lbID");
+    g_indexAtCreated = readProp(g_createdWindow, "Fc_lbID");
     return 1;
 }
 
@@ -43,7 +43,7 @@ TEST(FormCreate, AWindowOfItsOwnIsCentredInTheWorkArea) {
     Form form;
     CreateOptions o;
     o.title = "dialog";
-    o.createdRoutine = reinterpret_cast<Routine>(&noteCreated);
+    o.createdRoutine = reinterpret_cast<RoutineAddress>(&noteCreated);
     HWND window = form.create(o);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(g_createdWindow, window);
@@ -67,13 +67,13 @@ TEST(FormCreate, AWindowOfItsOwnIsCentredInTheWorkArea) {
     EXPECT_TRUE(style & WS_POPUP);
     EXPECT_FALSE(style & 0x40);
 
-    EXPECT_EQ(propValue(window, "FC_Jytm"), 1);
-    EXPECT_EQ(propValue(window, "CK_Fcck"), 1);
-    WindowRecord& record = windowRegistry().at(1);
+    EXPECT_EQ(readProp(window, "FC_Jytm"), 1);
+    EXPECT_EQ(readProp(window, "CK_Fcck"), 1);
+    WindowRecord& record = *windowRegistry.at(1);
     EXPECT_EQ(record.window, window);
     EXPECT_EQ(record.form, &form);
     EXPECT_EQ(record.modal, 0);
-    EXPECT_EQ(propValue(window, "Fc_hProc"), static_cast<std::intptr_t>(record.procedureThunk));
+    EXPECT_EQ(readProp(window, "Fc_hProc"), static_cast<std::intptr_t>(thunkAddress(record.procedureThunk)));
     EXPECT_EQ(form.textCopy(), "dialog");
     EXPECT_EQ(Form::openModalCount(), -1);
     EXPECT_EQ(form.create(o), nullptr);  // one window per form
@@ -109,9 +109,9 @@ TEST(FormCreate, CreatedBorderedFormsKeepTheirCornerProperties) {
     HWND b = plain.create(o);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(layered.borderWidth, 2);
-    EXPECT_EQ(propValue(a, "CK_bkdkd"), 1);
-    EXPECT_EQ(propValue(a, "Ck_tmyjd"), 8);
-    EXPECT_EQ(propValue(b, "Ck_tmyjd"), 5);
+    EXPECT_EQ(readProp(a, "CK_bkdkd"), 1);
+    EXPECT_EQ(readProp(a, "Ck_tmyjd"), 8);
+    EXPECT_EQ(readProp(b, "Ck_tmyjd"), 5);
     EXPECT_EQ(plain.deferredFirstPaint, 0);
     EXPECT_EQ(classOf(b), "VantorWindow_2");
     DestroyWindow(a);
@@ -130,7 +130,7 @@ TEST(FormCreate, ModalFormDisablesTheThreadsWindowsAndEnablesThemWhenClosed) {
     o.ownerWindow = g_owner;
     o.modal = true;
     o.visible = false;
-    o.createdRoutine = reinterpret_cast<Routine>(&closeSoon);
+    o.createdRoutine = reinterpret_cast<RoutineAddress>(&closeSoon);
     EXPECT_NE(form.create(o), nullptr);  // returns once the window is gone
 
     EXPECT_FALSE(g_ownerEnabledAtCreated);
@@ -138,9 +138,9 @@ TEST(FormCreate, ModalFormDisablesTheThreadsWindowsAndEnablesThemWhenClosed) {
     EXPECT_TRUE(IsWindowEnabled(g_owner));
     EXPECT_TRUE(IsWindowEnabled(other));
     EXPECT_FALSE(IsWindowEnabled(disabled));
-    EXPECT_EQ(form.formWindow, nullptr);
-    EXPECT_EQ(windowRegistry().at(1).free, 1);
-    EXPECT_EQ(windowRegistry().at(1).modal, 0);
+    EXPECT_EQ(form.formWindowHandle, nullptr);
+    EXPECT_EQ(windowRegistry.at(1)->free, 1);
+    EXPECT_EQ(windowRegistry.at(1)->modal, 0);
     EXPECT_EQ(Form::openModalCount(), -1);
     DestroyWindow(g_owner);
     DestroyWindow(other);
@@ -167,7 +167,7 @@ TEST(FormCreate, ModalFormIsCreatedVisibleEvenWhenAskedHidden) {
     CreateOptions o;
     o.modal = true;
     o.visible = false;
-    o.createdRoutine = reinterpret_cast<Routine>(&probeLater);
+    o.createdRoutine = reinterpret_cast<RoutineAddress>(&probeLater);
     g_indexAtCreated = 0;
     g_ownerEnabledAtCreated = FALSE;
     form.create(o);
@@ -198,14 +198,14 @@ TEST(FormCreate, AFailedModalCreationGivesTheWindowsTheirInputBack) {
     EXPECT_EQ(form.create(o), nullptr);
     EXPECT_FALSE(IsWindow(owner));
     EXPECT_TRUE(IsWindowEnabled(other));
-    EXPECT_EQ(form.formWindow, nullptr);
+    EXPECT_EQ(form.formWindowHandle, nullptr);
     // The record claimed for the window that never came goes to the next form.
-    EXPECT_EQ(findFreeWindowRecord(), 1);
+    EXPECT_EQ(windowRegistry.findFreeWindowRecord(), 1);
     EXPECT_EQ(Form::openModalCount(), -1);
     Form next;
     HWND window = next.create();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(propValue(window, "Fc_lbID"), 1);
+    EXPECT_EQ(readProp(window, "Fc_lbID"), 1);
     DestroyWindow(window);
     DestroyWindow(other);
 }
@@ -216,7 +216,7 @@ TEST(FormCreate, AQuitDuringAModalLoopStillEndsTheOuterLoop) {
     CreateOptions o;
     o.ownerWindow = g_owner;
     o.modal = true;
-    o.createdRoutine = reinterpret_cast<Routine>(&quitSoon);
+    o.createdRoutine = reinterpret_cast<RoutineAddress>(&quitSoon);
     form.create(o);
     EXPECT_TRUE(IsWindowEnabled(g_owner));
 
@@ -237,7 +237,7 @@ TEST(FormCreate, AQuitDuringAModalLoopStillEndsTheOuterLoop) {
     }
     EXPECT_TRUE(quit);
     EXPECT_EQ(code, 7u);
-    DestroyWindow(form.formWindow);
+    DestroyWindow(form.formWindowHandle);
     DestroyWindow(g_owner);
 }
 
@@ -246,12 +246,12 @@ TEST(FormCreate, AReusedRecordUnregistersAndRegistersItsClassAgain) {
     HWND first = form.create();
     ASSERT_NE(first, nullptr);
     DestroyWindow(first);
-    EXPECT_EQ(windowRegistry().at(1).free, 1);
+    EXPECT_EQ(windowRegistry.at(1)->free, 1);
     Form other;
     HWND second = other.create();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(classOf(second), "VantorWindow_1");
-    EXPECT_EQ(windowRegistry().count(), 1);
+    EXPECT_EQ(windowRegistry.count(), 1);
     // The same form creates again after its window is gone.
     HWND third = form.create();
     ASSERT_NE(third, nullptr);

@@ -44,7 +44,7 @@ TEST(FormState, HidingAndShowingTellTheTopLevelItems) {
     const int ia = addItem(window, a, {10, 10, 50, 30}, true);
     addItem(window, b, {60, 10, 90, 30}, true);
     const int ic = addItem(window, selfHidden, {100, 10, 150, 30}, false);
-    windowRegistry().at(1).items[static_cast<size_t>(ic - 1)].hidden = 1;
+    windowRegistry.at(1)->items[static_cast<size_t>(ic - 1)].hidden = 1;
     ASSERT_EQ(ia, 1);  // no caption flags, so no caption bar ahead of the items
     ShowWindow(window, SW_SHOWNA);
     ShowWindow(window, SW_HIDE);
@@ -67,13 +67,13 @@ TEST(FormState, CursorsByNumberGoToTheClassAndTheProperty) {
     HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
     EXPECT_EQ(form.setCursor(12), 1);
     EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrA(window, GCLP_HCURSOR)), hand);
-    EXPECT_EQ(reinterpret_cast<HCURSOR>(propValue(window, "Ck_YGbzz")), hand);
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(readProp(window, "Ck_YGbzz")), hand);
     // With an item under the mouse only the field and the property change.
     form.hoveredItem = 1;
     EXPECT_EQ(form.setCursor(99), 1);
     EXPECT_EQ(form.cursor, LoadCursorA(nullptr, IDC_ARROW));
     EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrA(window, GCLP_HCURSOR)), hand);
-    EXPECT_EQ(reinterpret_cast<HCURSOR>(propValue(window, "Ck_YGbzz")), LoadCursorA(nullptr, IDC_ARROW));
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(readProp(window, "Ck_YGbzz")), LoadCursorA(nullptr, IDC_ARROW));
     EXPECT_EQ(form.setCursor(0, "C:\\no such cursor.cur"), 0);
     EXPECT_EQ(form.cursor, LoadCursorA(nullptr, IDC_ARROW));
     form.hoveredItem = 0;
@@ -84,7 +84,7 @@ TEST(FormState, ApplyGeometryWithOnlyAWidthKeepsPositionAndHeight) {
     HWND window = makePlainWindow(30, 40, 300, 200);
     Form form;
     ASSERT_TRUE(form.attachToWindow(window));
-    EXPECT_NE(form.applyGeometry({}, {}, 250), 0);
+    EXPECT_NE(form.moveToGeometry({}, {}, 250), 0);
     RECT r{};
     GetWindowRect(window, &r);
     EXPECT_EQ(r.left, 30);
@@ -94,7 +94,7 @@ TEST(FormState, ApplyGeometryWithOnlyAWidthKeepsPositionAndHeight) {
     EXPECT_EQ(form.width(), 250);
     DestroyWindow(window);
     Form none;
-    EXPECT_EQ(none.applyGeometry(1, 2), 0);
+    EXPECT_EQ(none.moveToGeometry(1, 2), 0);
 }
 
 TEST(FormState, AFollowerMovesToItsOffsetFromTheOwner) {
@@ -107,15 +107,15 @@ TEST(FormState, AFollowerMovesToItsOffsetFromTheOwner) {
     o.followOwner = true;
     Form follower;
     ASSERT_TRUE(follower.attachToWindow(window, o));
-    follower.applyGeometry(20, 30);
+    follower.moveToGeometry(20, 30);
     RECT r{};
     GetWindowRect(window, &r);
     EXPECT_EQ(r.left, 120);
     EXPECT_EQ(r.top, 230);
-    EXPECT_EQ(windowRegistry().at(1).attachedWindows[0].dx, 20);
-    EXPECT_EQ(windowRegistry().at(1).attachedWindows[0].dy, 30);
+    EXPECT_EQ(windowRegistry.at(1)->attachedWindows[0].dx, 20);
+    EXPECT_EQ(windowRegistry.at(1)->attachedWindows[0].dy, 30);
     DestroyWindow(window);
-    EXPECT_EQ(windowRegistry().at(1).attachedWindows[0].free, 1);
+    EXPECT_EQ(windowRegistry.at(1)->attachedWindows[0].free, 1);
     EXPECT_EQ(follower.firstFlaggedAttachedWindow(ownerWindow), 1);
     DestroyWindow(ownerWindow);
 }
@@ -152,9 +152,9 @@ TEST(FormCopy, ACopyOwnsItsMembersAndSharesTheWindow) {
     ASSERT_TRUE(form.attachToWindow(window, o));
     Form* copy = form.copy();
     EXPECT_EQ(copy->handle(), window);
-    EXPECT_EQ(copy->formWindow, window);
+    EXPECT_EQ(copy->formWindowHandle, window);
     ASSERT_EQ(copy->methodThunkCache.size(), 1u);
-    EXPECT_EQ(copy->methodThunkCache[0].second, form.methodThunkCache[0].second);
+    EXPECT_EQ(copy->methodThunkCache[0].thunk, form.methodThunkCache[0].thunk);
     EXPECT_EQ(copy->captionBar.itemTooltip(1), form.captionBar.itemTooltip(1));
 
     copy->storeText("copy");

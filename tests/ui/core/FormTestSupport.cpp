@@ -65,25 +65,11 @@ std::vector<UINT> LoggingItem::messages() const {
 }
 
 int addItem(HWND window, LoggingItem& item, RECT rect, bool tabStop, int container) {
-    WindowRecord* record = recordOfWindow(window);
+    WindowRecord* record = windowRegistry.recordOf(window);
     if (!record) return 0;
-    record->items.emplace_back();
-    for (auto* list : {&record->paintThunks, &record->eventRoutineThunks,
-                       &record->handleMessageThunks, &record->onTimerThunks,
-                       &record->onTransitionTickThunks, &record->spareHookThunks,
-                       &record->filterMessageThunks})
-        list->push_back(0);
-    const int index = static_cast<int>(record->items.size());
-    ItemRecord& entry = record->items.back();
-    entry.tabStop = tabStop;
-    entry.kind = 16;
-    entry.container = container;
-    entry.index = index;
-    entry.visible = 1;
-    entry.rect = rect;
-    entry.object = &item;
-    record->handleMessageThunks.back() = item.handleMessageThunk();
-    record->eventRoutineThunks.back() = item.eventRoutineThunk();
+    const int index = record->writeItem(KIND_PLAIN_BUTTON, container, tabStop, rect, &item, 0, 0);
+    record->setItemThunk(handleMessageThunkList, index, item.handleMessageThunk());
+    record->setItemThunk(eventRoutineThunkList, index, item.eventRoutineThunk());
     item.setHandle(window);
     item.setItemIndex(index);
     return index;

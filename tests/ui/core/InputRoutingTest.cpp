@@ -71,7 +71,7 @@ struct FormWithItems {
 
 TEST(InputRouting, AClickReachesTheItemUnderTheCursorAndItsClickRoutine) {
     FormWithItems f;
-    f.a.setClickRoutine(reinterpret_cast<Routine>(&onClick));
+    f.a.setClickRoutine(reinterpret_cast<RoutineAddress>(&onClick));
     f.post(WM_MOUSEMOVE, 30, 50);
     f.post(WM_LBUTTONDOWN, 30, 50, MK_LBUTTON);
     f.post(WM_LBUTTONUP, 30, 50);
@@ -107,7 +107,7 @@ TEST(InputRouting, HoverThenLeaveReachesEachItemOnce) {
 
 TEST(InputRouting, AButtonFiresOnlyWhenReleasedOverItselfAfterBeingPressedOnIt) {
     FormWithItems f;
-    f.a.setClickRoutine(reinterpret_cast<Routine>(&onClick));
+    f.a.setClickRoutine(reinterpret_cast<RoutineAddress>(&onClick));
     f.post(WM_MOUSEMOVE, 30, 50);
     f.post(WM_LBUTTONDOWN, 30, 50, MK_LBUTTON);
     f.post(WM_MOUSEMOVE, 120, 50, MK_LBUTTON);
@@ -127,8 +127,8 @@ TEST(InputRouting, AButtonFiresOnlyWhenReleasedOverItselfAfterBeingPressedOnIt) 
 
 TEST(InputRouting, ADoubleClickGivesOneClickAndOneDoubleClick) {
     FormWithItems f;
-    f.a.setClickRoutine(reinterpret_cast<Routine>(&onClick));
-    f.a.setDoubleClickRoutine(reinterpret_cast<Routine>(&onDoubleClick));
+    f.a.setClickRoutine(reinterpret_cast<RoutineAddress>(&onClick));
+    f.a.setDoubleClickRoutine(reinterpret_cast<RoutineAddress>(&onDoubleClick));
     f.post(WM_MOUSEMOVE, 30, 50);
     f.a.log.clear();
     f.post(WM_LBUTTONDOWN, 30, 50, MK_LBUTTON);
@@ -145,7 +145,7 @@ TEST(InputRouting, ADoubleClickGivesOneClickAndOneDoubleClick) {
 
 TEST(InputRouting, TabMovesTheFocusForwardAndWraps) {
     FormWithItems f;
-    WindowRecord* record = recordOfWindow(f.window);
+    WindowRecord* record = windowRegistry.recordOf(f.window);
     record->items[static_cast<size_t>(f.ib - 1)].visible = 0;  // hidden items are passed over
     f.post(WM_KEYUP, 0, 0, VK_TAB);
     EXPECT_EQ(f.form.focusedItem, f.ia);
@@ -160,7 +160,7 @@ TEST(InputRouting, TabMovesTheFocusForwardAndWraps) {
     f.post(WM_KEYDOWN, 0, 0, 'A');
     EXPECT_EQ(f.a.count(WM_KEYDOWN), 1);
     // A key-down routine that gives 0 keeps the key from the item.
-    f.form.setKeyDownRoutine(reinterpret_cast<Routine>(&swallowKey));
+    f.form.setKeyDownRoutine(reinterpret_cast<RoutineAddress>(&swallowKey));
     f.post(WM_KEYDOWN, 0, 0, 'B');
     EXPECT_EQ(f.a.count(WM_KEYDOWN), 1);
     // The library's message sets the focus for a control.
@@ -195,7 +195,7 @@ TEST(InputRouting, ItemsAreHitInsideTheFrameAndTheTopmostWins) {
     LoggingItem over;
     const int io = addItem(f.window, over, {50, 50, 120, 90}, true);
     EXPECT_EQ(f.form.itemAt(60, 60), io);
-    recordOfWindow(f.window)->items[static_cast<size_t>(io - 1)].disabled = 1;
+    windowRegistry.recordOf(f.window)->items[static_cast<size_t>(io - 1)].disabled = 1;
     EXPECT_EQ(f.form.itemAt(60, 60), f.ia);
     EXPECT_EQ(f.form.itemAt(80, 70), f.ia);  // edges included
     EXPECT_EQ(f.form.itemAt(81, 71), 0);
@@ -247,7 +247,7 @@ TEST(CaptionCommands, CaptionButtonsMinimizeMaximizeRestoreAndClose) {
     o.border = true;
     o.captionButtons = 1 | 2 | 4;
     FormWithItems f(o);
-    WindowRecord* record = recordOfWindow(f.window);
+    WindowRecord* record = windowRegistry.recordOf(f.window);
     const RECT bar = record->items[0].rect;
     // Minimize, maximize and close, left to right: 28, 28 and 42 pixels wide.
     EXPECT_EQ(bar.right - bar.left, 98);
@@ -277,7 +277,7 @@ TEST(CaptionCommands, CaptionButtonsMinimizeMaximizeRestoreAndClose) {
     click(record->items[0].rect.left + 56 + 10);  // close
     pumpMessages(200);
     EXPECT_FALSE(IsWindow(f.window));
-    EXPECT_EQ(windowRegistry().at(1).free, 1);
+    EXPECT_EQ(windowRegistry.at(1)->free, 1);
 }
 
 TEST(CaptionCommands, BarWidthsFollowTheFlagsAndStyle) {
@@ -291,14 +291,14 @@ TEST(CaptionCommands, BarWidthsFollowTheFlagsAndStyle) {
 TEST(FormWindowProc, TenCrossFadeTicksEndTheFade) {
     FormWithItems f;
     f.form.startCrossFade(60000);  // ticks are driven here, not by the clock
-    EXPECT_EQ(propValue(f.window, "Fc_Bjjbz"), 1);
+    EXPECT_EQ(readProp(f.window, "Fc_Bjjbz"), 1);
     EXPECT_EQ(f.form.fadeTimerId, 768u);
     for (int i = 0; i < 9; ++i) SendMessageA(f.window, WM_TIMER, 768, 0);
-    EXPECT_EQ(propValue(f.window, "Fc_Jbtmd"), 225);
-    EXPECT_EQ(propValue(f.window, "Fc_Bjjbz"), 1);
+    EXPECT_EQ(readProp(f.window, "Fc_Jbtmd"), 225);
+    EXPECT_EQ(readProp(f.window, "Fc_Bjjbz"), 1);
     SendMessageA(f.window, WM_TIMER, 768, 0);
-    EXPECT_EQ(propValue(f.window, "Fc_Bjjbz"), 0);
-    EXPECT_EQ(propValue(f.window, "Fc_Jbtmd"), 0);
+    EXPECT_EQ(readProp(f.window, "Fc_Bjjbz"), 0);
+    EXPECT_EQ(readProp(f.window, "Fc_Jbtmd"), 0);
     EXPECT_FALSE(KillTimer(f.window, 768));  // already gone
 }
 
@@ -310,7 +310,7 @@ TEST(FormWindowProc, SizeLimitsAndTheResizedRoutine) {
     EXPECT_EQ(info.ptMinTrackSize.x, 120);
     EXPECT_EQ(info.ptMaxTrackSize.y, 400);
     EXPECT_EQ(info.ptMaxSize.x, 500);
-    f.form.setResizedRoutine(reinterpret_cast<Routine>(&noteResized));
+    f.form.setResizedRoutine(reinterpret_cast<RoutineAddress>(&noteResized));
     MoveWindow(f.window, 100, 100, 600, 400, TRUE);
     EXPECT_EQ(f.form.formWidth, 600);
     EXPECT_EQ(f.form.width(), 600);

@@ -1,0 +1,33 @@
+#include "ui/core/ExecutableMemory.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+void* allocExecutable(const unsigned char* bytes, std::size_t count) {
+    void* block = VirtualAlloc(nullptr, count, MEM_COMMIT, PAGE_EXECUTE_READWRITE);
+    if (!block) return nullptr;
+    RtlMoveMemory(block, bytes, count);
+    FlushInstructionCache(GetCurrentProcess(), block, count);
+    return block;
+}
+
+void freeExecutable(void* block, std::size_t) {
+    if (block) VirtualFree(block, 0, MEM_RELEASE);
+}
+
+#else
+#include <sys/mman.h>
+
+#include <cstring>
+
+void* allocExecutable(const unsigned char* bytes, std::size_t count) {
+    void* block = mmap(nullptr, count, PROT_READ | PROT_WRITE | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) return nullptr;
+    std::memcpy(block, bytes, count);
+    return block;
+}
+
+void freeExecutable(void* block, std::size_t count) {
+    if (block) munmap(block, count);
+}
+#endif
