@@ -66,7 +66,7 @@ int CaptionButtonBar::buttonAt(int x, int y) const {
 }
 
 // A button fires only when released over itself after being pressed on itself.
-LRESULT CaptionButtonBar::handleMessage(HWND, UINT message, WPARAM, LPARAM lParam) {
+LRESULT CaptionButtonBar::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
     switch (message) {
     case WM_DESTROY:
@@ -88,6 +88,6 @@ LRESULT CaptionButtonBar::handleMessage(HWND, UINT message, WPARAM, LPARAM lPara
         return 1;
     }
     default:
-        return 1;
+        return handleCommonMessage(window, message, wParam, lParam);
     }
 }

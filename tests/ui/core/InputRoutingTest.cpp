@@ -37,6 +37,8 @@ std::vector<UINT> withoutMovesAndCursor(const LoggingItem& item) {
     return v;
 }
 
+RECT recordOfBar(HWND window) { return windowRegistry.recordOf(window)->item(1)->rect; }
+
 LPARAM at(int x, int y) { return MAKELPARAM(x, y); }
 
 // A plain window attached as a layered form, with items laid out in its client area.
@@ -80,7 +82,9 @@ TEST(InputRouting, AClickReachesTheItemUnderTheCursorAndItsClickRoutine) {
     EXPECT_EQ(withoutMovesAndCursor(f.a), expected);
     EXPECT_GE(f.a.count(WM_MOUSEMOVE), 1);
     for (const LoggingItem::Entry& e : f.a.log) {
-        if (e.message == WM_SETFOCUS) EXPECT_EQ(e.wParam, 1u);
+        if (e.message == WM_SETFOCUS) {
+            EXPECT_EQ(e.wParam, 1u);
+        }
     }
     ASSERT_EQ(g_clicks.size(), 1u);
     EXPECT_EQ(g_clicks[0], static_cast<std::uintptr_t>(f.ia));
@@ -317,6 +321,27 @@ TEST(FormWindowProc, SizeLimitsAndTheResizedRoutine) {
     EXPECT_EQ(g_resized[0], reinterpret_cast<std::uintptr_t>(f.window));
     EXPECT_EQ(g_resized[1], 600u);
     EXPECT_EQ(g_resized[2], 400u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CaptionCommands, ACaptionButtonPressedAndReleasedOverAnotherDoesNothing) {
+    AttachOptions o;
+    o.border = true;
+    o.captionButtons = 1 | 2;
+    FormWithItems f(o);
+    const RECT bar = recordOfBar(f.window);
+    const int y = bar.top + 10;
+    f.post(WM_MOUSEMOVE, bar.left + 10, y);
+    f.post(WM_LBUTTONDOWN, bar.left + 10, y, MK_LBUTTON);  // maximize
+    f.post(WM_MOUSEMOVE, bar.left + 40, y, MK_LBUTTON);
+    f.post(WM_LBUTTONUP, bar.left + 40, y);                // released over close
+    pumpMessages(100);
+    EXPECT_TRUE(IsWindow(f.window));
+    EXPECT_FALSE(IsZoomed(f.window));
+    EXPECT_EQ(f.form.isMaximized(), 0);
 }
 
 }  // namespace
