@@ -3,9 +3,10 @@
 # wine64 in the session that tests/harness/run-tests.sh prepared (prefix, display,
 # code page 936). Every run has a time limit: some GDI+ calls abort under Wine.
 # RESOURCE_LOCK keeps tests that share one resource of the prefix (e.g. the system
-# folder's files) from running at the same time as each other.
+# folder's files) from running at the same time as each other. SERIAL tests run alone:
+# they drive the display's one mouse cursor.
 function(kx_add_test name)
-    cmake_parse_arguments(T "PAYLOADS" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "PAYLOADS;SERIAL" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 60)
     endif()
@@ -17,6 +18,9 @@ function(kx_add_test name)
     set(props TIMEOUT ${T_TIMEOUT} ENVIRONMENT "LANG=zh_CN.UTF-8")
     if(T_RESOURCE_LOCK)
         list(APPEND props RESOURCE_LOCK ${T_RESOURCE_LOCK})
+    endif()
+    if(T_SERIAL)
+        list(APPEND props RUN_SERIAL TRUE)
     endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST

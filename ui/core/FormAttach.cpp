@@ -1,0 +1,129 @@
+// Turning an existing top-level window into a skinned form.
+#include "ui/core/Form.h"
+
+// The window's own offset becomes its offset from the owner it follows; an owner of a
+// foreign window library is told instead, and any other owner is not followed.
+void Form::followOwnerOnAttach(HWND window, int left, int top) {
+    if (readProp(ownerWindow, "CK_Fcck") == 1) {
+        WindowRecord* ownerRecord = windowRegistry.recordOf(ownerWindow);
+        if (!ownerRecord) return;
+        int entry = firstFlaggedAttachedWindow(ownerWindow);
+        if (entry == 0) {
+            ownerRecord->attachedWindows.emplace_back();
+            entry = static_cast<int>(ownerRecord->attachedWindows.size());
+        }
+        ownerRecord->attachedWindows[static_cast<size_t>(entry - 1)] = {window, 0, left, top};
+        ownerListIndex = entry;
+    } else if (readProp(ownerWindow, "Hw_lbID") > 0) {
+        SendMessageA(ownerWindow, MSG_FOREIGN_FOLLOWER_ADDED,
+                     (static_cast<WPARAM>(top) << 16) | static_cast<WORD>(left),
+                     reinterpret_cast<LPARAM>(window));
+    } else {
+        followOwner = 0;
+    }
+}
+
+HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
+    if (readProp(window, "Hw_lbID") > 0 || readProp(window, "Fc_lbID") > 0 || formWindowHandle)
+        return nullptr;
+    if (!className.empty()) {
+        unregisterWindowClass(className);
+        className.clear();
+    }
+    embedded = 0;
+
+    HWND parent = GetParent(window);
+    RECT r{};
+    if (parent)
+        r = windowRectInParent(window);
+    else
+        GetWindowRect(window, &r);
+    const int left = r.left, top = r.top;
+    // The window's own size is the form's size: a size one pixel larger would grow the
+    // window by a pixel in each direction when it is moved to follow its owner.
+    const int w = r.right - r.left, h = r.bottom - r.top;
+
+    firstPaintPending = 1;
+    formWidth = w;
+    formHeight = h;
+    showTitle = o.showTitle;
+    auxValue(0);
+    prepareBackground(o.backgroundImage, o.backgroundLayout, o.backgroundColor, o.backgroundAlpha);
+
+    draggable = o.draggable;
+    resizable = o.resizable;
+    borderColor = o.borderColor;
+    layered = o.layered;
+    ownerWindow = o.ownerWindow;
+    closeAnimation = o.closeAnimation;
+    showAnimation = o.showAnimation;
+    border = o.border;
+    thinBorder = o.thinBorder;
+    iconImage = o.icon;
+    captionButtonStyle = o.captionButtonStyle;
+    if (!layered && !parent) deferredFirstPaint = 1;
+
+    fadePlainBackground(backgroundLayout == 1);
+    setBackgroundBitmap(backgroundImage);
+    followOwner = ownerWindow ? o.followOwner : 0;
+
+    const bool skinLoaded = o.skin.isLoaded();
+    frameSkinLoaded = skinLoaded;
+    roundedCorners = o.roundedCorners;
+    setBorderWidth(o.skin, true);
+    setCornerProperties(window, o.skin);
+    updateRoundedRegion();
+
+    if (!layered && skinLoaded) createShadowWindow(window, o.skin);
+    if (layered) {
+        addLayeredStyle(window, o.clickThrough);
+        writeProp(window, "FC_Jytm", 1);
+    }
+
+    setHandle(window);
+    formWindowHandle = window;
+    const int index = claimWindowRecord();
+    writeProp(window, "Fc_lbID", index);
+    writeProp(window, "CK_Fcck", 1);
+    writeProp(window, "Ck_YGbzz", static_cast<std::intptr_t>(GetClassLongPtrA(window, GCLP_HCURSOR)));
+    WindowRecord& record = *windowRegistry.at(index);
+    record.window = window;
+    record.form = this;
+
+    RECT ownerRect{};
+    const bool moveWithOwner =
+        ownerWindow && o.followOwner && GetWindowRect(ownerWindow, &ownerRect);
+    if (moveWithOwner)
+        followOwnerOnAttach(window, left, top);
+    else if (ownerWindow && o.followOwner)
+        followOwner = 0;  // an owner that is not a window cannot be followed
+
+    GeometryUpdate g;
+    g.absoluteX = left;
+    g.absoluteY = top;
+    g.relativeX = left;
+    g.relativeY = top;
+    g.width = w;
+    g.height = h;
+    g.skinLoaded = skinLoaded;
+    g.skin = &o.skin;
+    setGeometry(g);
+
+    LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+    SetWindowLongPtrA(window, GWL_STYLE, (style | WS_SYSMENU) & ~static_cast<LONG_PTR>(WS_CLIPCHILDREN));
+    storeText(windowText(window));
+    applyDefaultTitleFont();
+    emptyOverlaysAndThunkCache();
+    repaintNeeded = 1;
+    layoutTitle();
+    if (layered && border && roundedCorners) writeProp(window, "Ck_tmyjd", 8);
+
+    fallbackProcedure = static_cast<RoutineAddress>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, static_cast<LONG_PTR>(thunkAddress(record.procedureThunk))));
+    writeProp(window, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
+
+    buildCaptionBar(index, o.captionButtons);
+    if (layered) renderBackground();
+    if (moveWithOwner) MoveWindow(window, ownerRect.left + left, ownerRect.top + top, w, h, FALSE);
+    return window;
+}
