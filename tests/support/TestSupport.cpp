@@ -107,9 +107,13 @@ int runAndWait(const std::string& commandLine, const std::string& outFile, DWORD
     }
     PROCESS_INFORMATION pi{};
     std::string cl = commandLine;
-    if (!CreateProcessA(nullptr, cl.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) return -1;
+    if (!CreateProcessA(nullptr, cl.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
+        std::fprintf(stderr, "runAndWait: CreateProcess failed (%lu): %s\n", GetLastError(), commandLine.c_str());
+        return -1;
+    }
     win::unique_handle process(pi.hProcess), thread(pi.hThread);
-    if (WaitForSingleObject(process.get(), timeoutMs) != WAIT_OBJECT_0) {
+    if (DWORD w = WaitForSingleObject(process.get(), timeoutMs); w != WAIT_OBJECT_0) {
+        std::fprintf(stderr, "runAndWait: wait ended with %lu (%lu): %s\n", w, GetLastError(), commandLine.c_str());
         TerminateProcess(process.get(), 255);
         return -1;
     }
