@@ -107,10 +107,16 @@ int runAndWait(const std::string& commandLine, const std::string& outFile, DWORD
     }
     PROCESS_INFORMATION pi{};
     std::string cl = commandLine;
-    if (!CreateProcessA(nullptr, cl.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
-        std::fprintf(stderr, "runAndWait: CreateProcess failed (%lu): %s\n", GetLastError(), commandLine.c_str());
-        return -1;
+    // Under a heavily loaded wineserver a start has been seen to fail once; one retry, said aloud.
+    bool started = false;
+    for (int attempt = 0; attempt < 2 && !started; ++attempt) {
+        started = CreateProcessA(nullptr, cl.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+        if (!started) {
+            std::fprintf(stderr, "runAndWait: CreateProcess failed (%lu): %s\n", GetLastError(), commandLine.c_str());
+            Sleep(200);
+        }
     }
+    if (!started) return -1;
     win::unique_handle process(pi.hProcess), thread(pi.hThread);
     if (DWORD w = WaitForSingleObject(process.get(), timeoutMs); w != WAIT_OBJECT_0) {
         std::fprintf(stderr, "runAndWait: wait ended with %lu (%lu): %s\n", w, GetLastError(), commandLine.c_str());
