@@ -204,6 +204,18 @@ public:
     void restore();
     int isMaximized() const { return maximized; }
     int isMinimized() const { return minimized; }
+    // Overlay pictures over the background, numbered from 1; a size left out is the form's.
+    int addOverlayImage(const ByteBlock& picture, int x = 0, int y = 0,
+                        std::optional<int> width = {}, std::optional<int> height = {},
+                        int alpha = 255, int repaint = 0);
+    int addOverlayFromDC(HDC sourceDC, int sourceWidth, int sourceHeight, int x = 0, int y = 0,
+                         std::optional<int> width = {}, std::optional<int> height = {},
+                         int alpha = 255, int repaint = 0);
+    int moveOverlayImage(int index = 1, std::optional<int> x = {}, std::optional<int> y = {},
+                         std::optional<int> width = {}, std::optional<int> height = {},
+                         int repaint = 1);
+    // The caption bar's rectangle in the window's client coordinates; all zero without one.
+    RECT captionBarRect();
 
     // Painting services.
     void renderBackground(bool present = false, bool repaintItems = false);
@@ -292,6 +304,8 @@ private:
     void setCornerProperties(HWND window, const kx::NinePatchSkin& frameSkin);
     void applyDefaultTitleFont();
     void emptyOverlaysAndThunkCache();
+    int appendOverlay(OverlayImage entry, std::optional<int> width, std::optional<int> height,
+                      int repaint);
     void followOwnerOnAttach(HWND window, int left, int top);
     void resetFormFields();
     void restoreDisabledWindows();

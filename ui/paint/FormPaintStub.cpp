@@ -21,7 +21,17 @@ ByteBlock fadeImageEdges(const ByteBlock& picture, int, int, int, const Text&) {
 
 int isFontInstalled(const Text&) { return 1; }
 
-void Form::renderBackground(bool, bool) {}
+RenderRequestLog& renderRequestLog() {
+    static RenderRequestLog log;
+    return log;
+}
+
+void Form::renderBackground(bool present, bool repaintItems) {
+    RenderRequestLog& log = renderRequestLog();
+    ++log.calls;
+    log.present = present;
+    log.repaintItems = repaintItems;
+}
 
 void Form::setTitleFont(std::optional<Text> face, std::optional<int> color,
                         std::optional<int> size, std::optional<int> style,

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "FormTestSupport.h"
+#include "base/ScopedWin.h"
+#include "tests/graphics/GraphicsTestSupport.h"
+#include "ui/paint/FormPaintStub.h"
+
+using namespace formtest;
+
+namespace {
+
+// A plain 300x200 popup attached without layering, so attaching itself renders nothing.
+struct AttachedForm {
+    HWND window = makePlainWindow(40, 40, 300, 200, "overlay", true);
+    Form form;
+    explicit AttachedForm(int captionButtons = 0, int style = 0, bool border = false) {
+        AttachOptions o;
+        o.layered = false;
+        o.captionButtons = captionButtons;
+        o.captionButtonStyle = style;
+        o.border = border;
+        form.attachToWindow(window, o);
+        renderRequestLog() = {};
+    }
+    ~AttachedForm() {
+        if (IsWindow(window)) DestroyWindow(window);
+    }
+};
+
+ByteBlock redSquare() {
+    return kxtest::makePicture(8, 8, [](int, int) { return kx::ArgbColor{0xFFFF0000}; });
+}
+
+}  // namespace
+
+TEST(OverlayImages, PictureWithDefaultsCoversTheFormWithoutRepaint) {
+    AttachedForm f;
+    ASSERT_EQ(f.form.width(), 300);
+    EXPECT_EQ(f.form.addOverlayImage(redSquare()), 1);
+    ASSERT_EQ(f.form.overlayImages.size(), 1u);
+    const OverlayImage& e = f.form.overlayImages[0];
+    EXPECT_EQ(e.skin.isLoaded(), 1);
+    EXPECT_EQ(e.skin.stateSize1().width, 8);
+    EXPECT_EQ(e.x, 0);
+    EXPECT_EQ(e.y, 0);
+    EXPECT_EQ(e.width, 300);
+    EXPECT_EQ(e.height, 200);
+    EXPECT_EQ(e.sourceKind, 0);
+    EXPECT_EQ(e.sourceDC, nullptr);
+    EXPECT_EQ(e.alpha, 255);
+    EXPECT_EQ(renderRequestLog().calls, 0);
+}
+
+TEST(OverlayImages, GivenValuesAndRepaintPresentTheBackgroundOnly) {
+    AttachedForm f;
+    f.form.addOverlayImage(redSquare());
+    EXPECT_EQ(f.form.addOverlayImage(redSquare(), 5, 6, 70, 80, 128, 1), 2);
+    const OverlayImage& e = f.form.overlayImages[1];
+    EXPECT_EQ(e.x, 5);
+    EXPECT_EQ(e.y, 6);
+    EXPECT_EQ(e.width, 70);
+    EXPECT_EQ(e.height, 80);
+    EXPECT_EQ(e.alpha, 128);
+    EXPECT_EQ(renderRequestLog().calls, 1);
+    EXPECT_TRUE(renderRequestLog().present);
+    EXPECT_FALSE(renderRequestLog().repaintItems);
+}
+
+TEST(OverlayImages, UndecodablePictureStillTakesAnEntry) {
+    AttachedForm f;
+    EXPECT_EQ(f.form.addOverlayImage(ByteBlock{1, 2, 3}), 1);
+    EXPECT_EQ(f.form.overlayImages[0].skin.isLoaded(), 0);
+}
+
+TEST(OverlayImages, DeviceContextEntryKeepsTheCallersContext) {
+    win::unique_hdc dc(CreateCompatibleDC(nullptr));
+    {
+        AttachedForm f;
+        EXPECT_EQ(f.form.addOverlayFromDC(dc.get(), 40, 30), 1);
+        EXPECT_EQ(f.form.addOverlayFromDC(dc.get(), 40, 30, 1, 2, 3, 4, 9, 1), 2);
+        const OverlayImage& a = f.form.overlayImages[0];
+        EXPECT_EQ(a.sourceKind, 1);
+        EXPECT_EQ(a.sourceDC, dc.get());
+        EXPECT_EQ(a.sourceWidth, 40);
+        EXPECT_EQ(a.sourceHeight, 30);
+        EXPECT_EQ(a.skin.isLoaded(), 0);
+        EXPECT_EQ(a.width, 300);
+        EXPECT_EQ(a.height, 200);
+        EXPECT_EQ(a.alpha, 255);
+        const OverlayImage& b = f.form.overlayImages[1];
+        EXPECT_EQ(b.x, 1);
+        EXPECT_EQ(b.y, 2);
+        EXPECT_EQ(b.width, 3);
+        EXPECT_EQ(b.height, 4);
+        EXPECT_EQ(b.alpha, 9);
+        EXPECT_EQ(renderRequestLog().calls, 1);
+    }
+    // The form and its window are gone; the context is still the caller's.
+    EXPECT_EQ(GetObjectType(dc.get()), static_cast<DWORD>(OBJ_MEMDC));
+}
+
+TEST(OverlayImages, MoveChangesOnlyTheGivenValuesAndRefusesOtherIndexes) {
+    AttachedForm f;
+    f.form.addOverlayImage(redSquare(), 10, 20, 30, 40);
+    f.form.addOverlayImage(redSquare());
+    EXPECT_EQ(f.form.moveOverlayImage(0, 1, 1), 0);
+    EXPECT_EQ(f.form.moveOverlayImage(3, 1, 1), 0);
+    EXPECT_EQ(renderRequestLog().calls, 0);
+
+    EXPECT_EQ(f.form.moveOverlayImage(), 1);  // only an index: unchanged, repainted
+    const OverlayImage& e = f.form.overlayImages[0];
+    EXPECT_EQ(e.x, 10);
+    EXPECT_EQ(e.y, 20);
+    EXPECT_EQ(e.width, 30);
+    EXPECT_EQ(e.height, 40);
+    EXPECT_EQ(renderRequestLog().calls, 1);
+    EXPECT_TRUE(renderRequestLog().present);
+    EXPECT_FALSE(renderRequestLog().repaintItems);
+
+    EXPECT_EQ(f.form.moveOverlayImage(1, std::nullopt, 7, std::nullopt, 9, 0), 1);
+    EXPECT_EQ(e.x, 10);
+    EXPECT_EQ(e.y, 7);
+    EXPECT_EQ(e.width, 30);
+    EXPECT_EQ(e.height, 9);
+    EXPECT_EQ(renderRequestLog().calls, 1);
+    EXPECT_EQ(f.form.moveOverlayImage(2, 50), 1);
+    EXPECT_EQ(f.form.overlayImages[1].x, 50);
+    EXPECT_EQ(f.form.overlayImages[0].x, 10);
+}
+
+TEST(OverlayImages, NextAttachStartsWithAnEmptyList) {
+    Form form;
+    HWND first = makePlainWindow(40, 40, 200, 100);
+    AttachOptions o;
+    o.layered = false;
+    form.attachToWindow(first, o);
+    form.addOverlayImage(redSquare());
+    form.addOverlayFromDC(nullptr, 1, 1);
+    DestroyWindow(first);
+    HWND second = makePlainWindow(40, 40, 200, 100);
+    ASSERT_EQ(form.attachToWindow(second, o), second);
+    EXPECT_TRUE(form.overlayImages.empty());
+    DestroyWindow(second);
+}
+
+TEST(CaptionBarRect, IsTheBarsItemRectangle) {
+    HWND window = makePlainWindow(50, 50, 588, 438, "main");
+    Form form;
+    AttachOptions o;
+    o.border = true;
+    o.captionButtons = 1;
+    ASSERT_EQ(form.attachToWindow(window, o), window);
+    ASSERT_EQ(form.borderWidth, 3);
+    const RECT r = form.captionBarRect();
+    EXPECT_EQ(r.left, 545);
+    EXPECT_EQ(r.top, 1);
+    EXPECT_EQ(r.right, 587);
+    EXPECT_EQ(r.bottom, 22);
+    DestroyWindow(window);
+    const RECT gone = form.captionBarRect();
+    EXPECT_EQ(gone.left | gone.top | gone.right | gone.bottom, 0);
+}
+
+TEST(CaptionBarRect, IsAllZeroWithoutCaptionButtons) {
+    AttachedForm f;
+    const RECT r = f.form.captionBarRect();
+    EXPECT_EQ(r.left | r.top | r.right | r.bottom, 0);
+    Form windowless;
+    const RECT w = windowless.captionBarRect();
+    EXPECT_EQ(w.left | w.top | w.right | w.bottom, 0);
+}
