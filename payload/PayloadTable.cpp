@@ -22,6 +22,8 @@ const PayloadEntry kEntries[] = {
     {PayloadId::checkBoxGlyphs, "KX_PIC_CHECKBOX_GLYPHS", PayloadKind::picture, ""},
     {PayloadId::auxGlyphs, "KX_PIC_AUX_GLYPHS", PayloadKind::picture, ""},
     {PayloadId::checkMark, "KX_PIC_CHECK_MARK", PayloadKind::picture, ""},
+    {PayloadId::captionStrip0, "KX_PIC_CAPTION_STRIP0", PayloadKind::picture, ""},
+    {PayloadId::captionStrip1, "KX_PIC_CAPTION_STRIP1", PayloadKind::picture, ""},
 };
 static_assert(sizeof kEntries / sizeof kEntries[0] == static_cast<size_t>(PayloadId::count),
               "every payload has one table row");

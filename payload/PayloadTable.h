@@ -22,6 +22,8 @@ enum class PayloadId {
     checkBoxGlyphs,
     auxGlyphs,
     checkMark,
+    captionStrip0,
+    captionStrip1,
     count
 };
 

@@ -167,6 +167,83 @@ def app_icon():
     return c
 
 
+def caption_icon(kind, w, h, rgb):
+    """One caption glyph centred in a w x h frame: skin, menu, min, max, restore, close."""
+    c = Canvas(w, h)
+    cx, cy = w / 2.0, h / 2.0
+    line = lambda x0, y0, x1, y1: c.thick_line(cx + x0, cy + y0, cx + x1, cy + y1, 1.4, rgb)
+    if kind == "close":
+        line(-4, -4, 4, 4); line(-4, 4, 4, -4)
+    elif kind == "min":
+        line(-5, 3, 5, 3)
+    elif kind == "max":
+        line(-5, -4, 5, -4); line(-5, 4, 5, 4); line(-5, -4, -5, 4); line(5, -4, 5, 4); line(-5, -3, 5, -3)
+    elif kind == "restore":
+        line(-5, -1, 3, -1); line(-5, 5, 3, 5); line(-5, -1, -5, 5); line(3, -1, 3, 5)
+        line(-2, -4, 6, -4); line(6, -4, 6, 2)
+    elif kind == "menu":
+        line(-5, -3, 5, -3); line(-5, 0, 5, 0); line(-5, 3, 5, 3)
+    elif kind == "skin":
+        line(-5, -3, -2, -5); line(-2, -5, 2, -5); line(2, -5, 5, -3); line(-5, -3, -5, 5); line(5, -3, 5, 5); line(-5, 5, 5, 5)
+    return c
+
+
+def caption_frame(kind, w, state, close):
+    """States: 0 normal, 1 hover, 2 pressed, 3 disabled."""
+    f = Canvas(w, 20)
+    if state in (1, 2):
+        if close:
+            bg = (0xE8, 0x11, 0x23, 255) if state == 1 else (0xB0, 0x0C, 0x1A, 255)
+        else:
+            bg = (255, 255, 255, 70) if state == 1 else (0, 0, 0, 60)
+        f.rect(0, 0, w, 20, bg)
+    fg = (0x9A, 0xA4, 0xB0) if state == 3 else (255, 255, 255)
+    icon = caption_icon(kind, w, 20, fg)
+    for j in range(20):
+        for i in range(w):
+            r, g, b, a = icon.get(i, j)
+            f.blend(i, j, (r, g, b), a / 255.0)
+    return f
+
+
+def join_strip(frames, separator):
+    width = sum(fr.w for fr in frames) + len(frames) - 1
+    strip = Canvas(width, frames[0].h)
+    x = 0
+    for n, fr in enumerate(frames):
+        strip.paste(fr, x, 0)
+        x += fr.w
+        if n < len(frames) - 1:
+            strip.column(x, separator)
+            x += 1
+    return strip
+
+
+def caption_strip0():
+    # 26 frames of 28 then 4 of 42: 1-5 spare, skin 6-9, 10 spare, menu 11-14, min 15-18,
+    # max 19-22, restore 23-26 (normal, hover, pressed, disabled), close 27-30.
+    kinds = {6: "skin", 11: "menu", 15: "min", 19: "max", 23: "restore"}
+    frames = []
+    n = 1
+    while n <= 26:
+        if n in kinds:
+            frames += [caption_frame(kinds[n], 28, st, False) for st in range(4)]
+            n += 4
+        else:
+            frames.append(caption_frame("menu", 28, 3, False))
+            n += 1
+    frames += [caption_frame("close", 42, st, True) for st in range(4)]
+    return join_strip(frames, PURPLE)
+
+
+def caption_strip1():
+    # 3 of 39 (close), then 15 of 28: max 4-6, restore 7-9, min 10-12, menu 13-15, skin 16-18.
+    frames = [caption_frame("close", 39, st, True) for st in range(3)]
+    for kind in ("max", "restore", "min", "menu", "skin"):
+        frames += [caption_frame(kind, 28, st, False) for st in range(3)]
+    return join_strip(frames, MAGENTA)
+
+
 def tick_picture():
     return tick(13, 12, (12, 11), 0.5, 0.5)
 
@@ -177,6 +254,8 @@ def main():
         "check-box-glyphs.png": check_box_glyphs().png(),
         "aux-glyphs.png": aux_glyphs().png(),
         "check-mark.png": tick_picture().png(),
+        "caption-strip-0.png": caption_strip0().png(),
+        "caption-strip-1.png": caption_strip1().png(),
         "app-icon.ico": app_icon().ico(),
     }
     for name, data in outputs.items():
