@@ -2,25 +2,24 @@
 
 #include "ui/core/WindowRegistry.h"
 
-int CaptionButtonBar::create(HWND parent, int x, int y, int width, int height, int frameWidth,
-                             int frameHeight) {
+int CaptionButtonBar::create(HWND parent, int x, int y, std::optional<int> width,
+                             std::optional<int> height, const kx::ImageStrip& strip) {
     if (itemIndex() > 0) return itemIndex();
     if (!windowRegistry.recordOf(parent)) return 0;
     setHandle(parent);
+    strip_ = strip.copy();
     x_ = x;
     y_ = y;
-    barWidth_ = width;
-    barHeight_ = height;
-    frameWidth_ = frameWidth;
-    frameHeight_ = frameHeight;
+    barWidth_ = width ? *width : strip_.width();
+    barHeight_ = height ? *height : strip_.height();
     // A press on a caption button arms it and never starts a window drag.
-    return registerItem(parent, KIND_CAPTION_BAR, 0, 1, {x, y, x + width, y + height});
+    return registerItem(parent, KIND_CAPTION_BAR, 0, 1, {x, y, x + barWidth_, y + barHeight_});
 }
 
 int CaptionButtonBar::insertItem(int normal, int hover, int pressed, int disabled,
                                  const Text& text, const Text& tooltip, int width, int height) {
     Button b{normal, hover, pressed, disabled ? disabled : normal, text, tooltip,
-             width ? width : frameWidth_, height ? height : frameHeight_};
+             width ? width : strip_.frameWidth(normal), height ? height : strip_.frameHeight(normal)};
     buttons_.push_back(b);
     return static_cast<int>(buttons_.size());
 }
@@ -51,6 +50,7 @@ void CaptionButtonBar::move(std::optional<int> x, std::optional<int> y) {
 
 void CaptionButtonBar::releaseMembers() {
     buttons_.clear();
+    strip_.clear();
     storeText(Text());
     unloadSkin();
 }

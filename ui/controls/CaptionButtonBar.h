@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ByteBlock.h"
+#include "graphics/ImageStrip.h"
 #include "ui/controls/Control.h"
 #include "ui/core/RoutineCall.h"
 
@@ -18,10 +19,12 @@ public:
         int width = 0, height = 0;
     };
 
-    // Makes the bar an item of the parent window at the given rectangle; 0 when the parent
-    // is not a skinned window. The strip's frame size gives each button's size.
-    int create(HWND parent, int x, int y, int width, int height, int frameWidth = 28,
-               int frameHeight = 20);
+    // Makes the bar an item of the parent window at the given rectangle, a size left out
+    // being the strip's, and keeps its own copy of the strip, so the caller may release
+    // its one; 0 when the parent is not a skinned window.
+    int create(HWND parent, int x, int y, std::optional<int> width, std::optional<int> height,
+               const kx::ImageStrip& strip);
+    // A size left out (0) is the size of the button's normal frame.
     int insertItem(int normal, int hover, int pressed, int disabled, const Text& text,
                    const Text& tooltip, int width = 0, int height = 0);
     void setItem(int position, int normal, int hover, int pressed, int disabled,
@@ -32,6 +35,7 @@ public:
     int width() const { return barWidth_; }
     void move(std::optional<int> x, std::optional<int> y);
     void releaseMembers();
+    const kx::ImageStrip& strip() const { return strip_; }
     int buttonCount() const { return static_cast<int>(buttons_.size()); }
     const Button& button(int position) const { return buttons_[static_cast<size_t>(position - 1)]; }
     // The button position under a point of the window, 0 = none.
@@ -43,6 +47,6 @@ private:
     std::vector<Button> buttons_;
     RoutineAddress clickRoutine_ = 0;
     int x_ = 0, y_ = 0, barWidth_ = 0, barHeight_ = 0;
-    int frameWidth_ = 28, frameHeight_ = 20;
+    kx::ImageStrip strip_;
     int pressedButton_ = 0;
 };

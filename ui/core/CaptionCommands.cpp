@@ -1,6 +1,9 @@
 // The caption button bar of a form and the window-state commands its buttons carry out.
 #include "ui/core/Form.h"
 
+#include "graphics/ImageStrip.h"
+#include "payload/PayloadTable.h"
+
 namespace {
 
 struct CaptionButtonSpec {
@@ -9,6 +12,8 @@ struct CaptionButtonSpec {
     int frames1[3];
     const char* tooltip;
 };
+
+constexpr std::uint32_t kCaptionStrip0Separator = 0x7F007F;
 
 // Appended left to right in this order.
 const CaptionButtonSpec kCaptionButtons[] = {
@@ -61,18 +66,23 @@ void Form::buildCaptionBar(int, int flags) {
     GetClientRect(formWindowHandle, &r);
     if (captionButtonStyle == 0 || captionButtonStyle == 1) {
         const int style = captionButtonStyle;
+        // The bar keeps its own copy; this one goes when the bar is built.
+        kx::ImageStrip strip;
+        if (style == 0)
+            strip.load(payloadBytes(PayloadId::captionStrip0), kCaptionStrip0Separator);
+        else
+            strip.load(payloadBytes(PayloadId::captionStrip1));
         const int y = style == 0 ? borderWidth - 2 : borderWidth - 3;
-        captionBar.create(formWindowHandle, r.right - w - borderWidth + 2, y, w, 21, 28, 20);
+        captionBar.create(formWindowHandle, r.right - w - borderWidth + 2, y, w, 21, strip);
         for (const CaptionButtonSpec& b : kCaptionButtons) {
             if (!(flags & b.flag)) continue;
-            const int width = b.flag == 1 ? (style == 0 ? 42 : 39) : 28;
             int position;
             if (style == 0)
                 position = captionBar.insertItem(b.frames0[0], b.frames0[1], b.frames0[2],
-                                                 b.frames0[3], Text(), b.tooltip, width, 20);
+                                                 b.frames0[3], Text(), b.tooltip);
             else
                 position = captionBar.insertItem(b.frames1[0], b.frames1[1], b.frames1[2], 0,
-                                                 Text(), b.tooltip, width, 20);
+                                                 Text(), b.tooltip);
             if (b.flag == 2) maximizeButtonItem = position;
         }
         captionBar.setItemClickRoutine(thunkAddress(methodThunk(1, 2)));

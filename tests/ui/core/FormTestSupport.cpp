@@ -2,6 +2,9 @@
 
 namespace formtest {
 
+// Forms cut their caption strips with GDI+, which the program starts before any form.
+const bool gdiplusStarted = (gdiplusToken = gdiplusToken ? gdiplusToken : startGdiplus(), true);
+
 std::vector<LoggedMessage>& plainLog() {
     static std::vector<LoggedMessage> log;
     return log;

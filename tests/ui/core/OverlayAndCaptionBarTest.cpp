@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "FormTestSupport.h"
 #include "base/ScopedWin.h"
 #include "tests/graphics/GraphicsTestSupport.h"
@@ -168,4 +170,56 @@ TEST(CaptionBarRect, IsAllZeroWithoutCaptionButtons) {
     Form windowless;
     const RECT w = windowless.captionBarRect();
     EXPECT_EQ(w.left | w.top | w.right | w.bottom, 0);
+}
+
+namespace {
+struct BarCase {
+    int style;
+    int y;  // with border width 2
+    std::vector<int> widths;
+    std::vector<int> normalFrames;
+    int stripWidth;
+    int stripFrames;
+};
+}  // namespace
+
+// Every button is as large as its normal frame in the style's strip.
+TEST(CaptionBar, ButtonsTakeTheSizesOfTheirNormalFrames) {
+    const BarCase cases[] = {
+        {0, 0, {28, 28, 28, 28, 42}, {6, 11, 15, 19, 27}, 925, 30},
+        {1, -1, {28, 28, 28, 28, 39}, {16, 13, 10, 4, 1}, 554, 18},
+    };
+    for (const BarCase& c : cases) {
+        AttachedForm f(31, c.style, true);
+        ASSERT_EQ(f.form.borderWidth, 2);
+        const CaptionButtonBar& bar = f.form.captionBar;
+        EXPECT_EQ(bar.strip().width(), c.stripWidth) << "style " << c.style;
+        EXPECT_EQ(bar.strip().frameCount(), c.stripFrames) << "style " << c.style;
+        ASSERT_EQ(bar.buttonCount(), 5) << "style " << c.style;
+        for (int i = 0; i < 5; ++i) {
+            const CaptionButtonBar::Button& b = bar.button(i + 1);
+            EXPECT_EQ(b.normal, c.normalFrames[static_cast<size_t>(i)]) << "style " << c.style << " button " << i + 1;
+            EXPECT_EQ(b.width, c.widths[static_cast<size_t>(i)]) << "style " << c.style << " button " << i + 1;
+            EXPECT_EQ(b.height, 20) << "style " << c.style << " button " << i + 1;
+        }
+        EXPECT_EQ(f.form.maximizeButtonItem, 4);
+        const int w = c.style == 0 ? 154 : 151;
+        const RECT r = f.form.captionBarRect();
+        EXPECT_EQ(r.left, 300 - w - 2 + 2) << "style " << c.style;
+        EXPECT_EQ(r.top, c.y) << "style " << c.style;
+        EXPECT_EQ(r.right - r.left, w) << "style " << c.style;
+        EXPECT_EQ(r.bottom - r.top, 21) << "style " << c.style;
+        // The bar's clicks land within its buttons: the last one ends at the bar's right edge.
+        EXPECT_EQ(bar.buttonAt(r.right - 1, r.top + 5), 5) << "style " << c.style;
+        EXPECT_EQ(bar.buttonAt(r.right, r.top + 5), 0) << "style " << c.style;
+    }
+}
+
+// The bar works on its own copy: a style-1 close button has no disabled frame, so its
+// normal frame stands in.
+TEST(CaptionBar, StyleOneButtonsUseTheirNormalFrameWhenDisabled) {
+    AttachedForm f(1, 1, true);
+    ASSERT_EQ(f.form.captionBar.buttonCount(), 1);
+    EXPECT_EQ(f.form.captionBar.button(1).disabled, 1);
+    EXPECT_EQ(f.form.captionBar.button(1).width, 39);
 }
