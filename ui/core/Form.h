@@ -28,6 +28,7 @@ enum FormMessage : UINT {
     MSG_GET_HOVERED_ITEM = 1184,
     MSG_FOREIGN_FOLLOWER_ADDED = 1077,
     MSG_FOREIGN_FOLLOWER_GONE = 1078,
+    MSG_FOREIGN_CHILD_EMBEDDED = 1079,
     MSG_FOREIGN_CHILD_MOVED = 1080,
 };
 
@@ -54,6 +55,25 @@ struct AttachOptions {
     int captionButtons = 0;  // 1 close, 2 maximize, 4 minimize, 8 menu, 16 skin
     int captionButtonStyle = 0;
     bool thinBorder = false;
+};
+
+// Arguments of Form::attachToChildWindow; an embedded form is never layered, follows no
+// owner, plays no animations and has no drop shadow.
+struct AttachChildOptions {
+    HWND hostWindow = nullptr;  // needed for a popup, which moves into it
+    ByteBlock backgroundImage;
+    int backgroundLayout = 0;
+    int backgroundColor = -1;
+    int backgroundAlpha = 0;
+    bool draggable = false;
+    bool resizable = false;
+    kx::NinePatchSkin skin;
+    bool border = false;
+    int borderColor = 0;
+    int captionButtons = 0;
+    int captionButtonStyle = 0;
+    bool thinBorder = false;
+    bool roundedCorners = false;
 };
 
 // Arguments of Form::create; a position left out centres the window.
@@ -124,6 +144,7 @@ public:
     // Lifecycle.
     HWND create(const CreateOptions& options = {});
     HWND attachToWindow(HWND window, const AttachOptions& options = {});
+    HWND attachToChildWindow(HWND window, const AttachChildOptions& options = {});
     void onCreate(HWND window);
     void runModalLoop();
     void onShowWindow(HWND window, WPARAM show, LPARAM lParam);
@@ -298,7 +319,12 @@ public:
 private:
     int claimWindowRecord();
     int frameSkinLoaded = 0;  // the skin given to create or attach was loaded
-    void prepareBackground(const ByteBlock& picture, int layout, int color, int alpha);
+    // An embedded form keeps its layout even without a picture.
+    void prepareBackground(const ByteBlock& picture, int layout, int color, int alpha,
+                           bool embedding = false);
+    int bindWindowRecord(HWND window);
+    void setAttachedGeometry(int left, int top, int w, int h, const kx::NinePatchSkin& frameSkin);
+    void takeOverProcedure(HWND window, const WindowRecord& record);
     void fadePlainBackground(bool fadeLeft);
     void setBorderWidth(const kx::NinePatchSkin& frameSkin, bool attaching);
     void setCornerProperties(HWND window, const kx::NinePatchSkin& frameSkin);

@@ -23,6 +23,38 @@ void Form::followOwnerOnAttach(HWND window, int left, int top) {
     }
 }
 
+// Claims a record for the attached window and marks the window as skinned; the index.
+int Form::bindWindowRecord(HWND window) {
+    const int index = claimWindowRecord();
+    writeProp(window, "Fc_lbID", index);
+    writeProp(window, "CK_Fcck", 1);
+    writeProp(window, "Ck_YGbzz", static_cast<std::intptr_t>(GetClassLongPtrA(window, GCLP_HCURSOR)));
+    WindowRecord& record = *windowRegistry.at(index);
+    record.window = window;
+    record.form = this;
+    return index;
+}
+
+void Form::setAttachedGeometry(int left, int top, int w, int h, const kx::NinePatchSkin& frameSkin) {
+    GeometryUpdate g;
+    g.absoluteX = left;
+    g.absoluteY = top;
+    g.relativeX = left;
+    g.relativeY = top;
+    g.width = w;
+    g.height = h;
+    g.skinLoaded = frameSkin.isLoaded();
+    g.skin = &frameSkin;
+    setGeometry(g);
+}
+
+// The window's own procedure keeps everything the form's procedure does not finish.
+void Form::takeOverProcedure(HWND window, const WindowRecord& record) {
+    fallbackProcedure = static_cast<RoutineAddress>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, static_cast<LONG_PTR>(thunkAddress(record.procedureThunk))));
+    writeProp(window, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
+}
+
 HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
     if (readProp(window, "Hw_lbID") > 0 || readProp(window, "Fc_lbID") > 0 || formWindowHandle)
         return nullptr;
@@ -82,13 +114,8 @@ HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
 
     setHandle(window);
     formWindowHandle = window;
-    const int index = claimWindowRecord();
-    writeProp(window, "Fc_lbID", index);
-    writeProp(window, "CK_Fcck", 1);
-    writeProp(window, "Ck_YGbzz", static_cast<std::intptr_t>(GetClassLongPtrA(window, GCLP_HCURSOR)));
+    const int index = bindWindowRecord(window);
     WindowRecord& record = *windowRegistry.at(index);
-    record.window = window;
-    record.form = this;
 
     RECT ownerRect{};
     const bool moveWithOwner =
@@ -98,16 +125,7 @@ HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
     else if (ownerWindow && o.followOwner)
         followOwner = 0;  // an owner that is not a window cannot be followed
 
-    GeometryUpdate g;
-    g.absoluteX = left;
-    g.absoluteY = top;
-    g.relativeX = left;
-    g.relativeY = top;
-    g.width = w;
-    g.height = h;
-    g.skinLoaded = skinLoaded;
-    g.skin = &o.skin;
-    setGeometry(g);
+    setAttachedGeometry(left, top, w, h, o.skin);
 
     LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
     SetWindowLongPtrA(window, GWL_STYLE, (style | WS_SYSMENU) & ~static_cast<LONG_PTR>(WS_CLIPCHILDREN));
@@ -118,12 +136,82 @@ HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
     layoutTitle();
     if (layered && border && roundedCorners) writeProp(window, "Ck_tmyjd", 8);
 
-    fallbackProcedure = static_cast<RoutineAddress>(
-        SetWindowLongPtrA(window, GWLP_WNDPROC, static_cast<LONG_PTR>(thunkAddress(record.procedureThunk))));
-    writeProp(window, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
+    takeOverProcedure(window, record);
 
     buildCaptionBar(index, o.captionButtons);
     if (layered) renderBackground();
     if (moveWithOwner) MoveWindow(window, ownerRect.left + left, ownerRect.top + top, w, h, FALSE);
+    return window;
+}
+
+// A child window, or a popup moved into its host, becomes a form embedded in another window.
+HWND Form::attachToChildWindow(HWND window, const AttachChildOptions& o) {
+    if (readProp(window, "Hw_lbID") > 0 || readProp(window, "Fc_lbID") > 0 || formWindowHandle)
+        return nullptr;
+    if (!className.empty()) {
+        unregisterWindowClass(className);
+        className.clear();
+    }
+    stripFrameStyles(window);
+    if (GetWindowLongPtrA(window, GWL_STYLE) & WS_POPUP) {
+        if (!o.hostWindow) return nullptr;
+        reparentAttachedWindow(window, o.hostWindow);
+        ownerWindow = GetAncestor(window, GA_ROOTOWNER);
+        embeddedFromPopup = 1;
+    } else {
+        ownerWindow = GetAncestor(window, GA_ROOTOWNER);
+        embeddedFromPopup = 0;
+        if (!ownerWindow) return nullptr;
+        const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+        if (style & WS_CLIPCHILDREN)
+            SetWindowLongPtrA(window, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_CLIPCHILDREN));
+    }
+    writeProp(window, prop::embeddedHost, reinterpret_cast<std::intptr_t>(ownerWindow));
+    firstPaintPending = 1;
+    if (WindowRecord* host = windowRegistry.recordOf(ownerWindow)) host->embeddedWindows.push_back(window);
+
+    const RECT r = windowRectInParent(window);
+    const int left = r.left, top = r.top;
+    // The window's own size, as for a top-level attach.
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    formWidth = w;
+    formHeight = h;
+    auxValue(0);
+    embedded = 1;
+    prepareBackground(o.backgroundImage, o.backgroundLayout, o.backgroundColor, o.backgroundAlpha, true);
+
+    layered = 0;
+    draggable = o.draggable;
+    resizable = o.resizable;
+    borderColor = o.borderColor;
+    frameSkinLoaded = o.skin.isLoaded();
+    border = o.border;
+    thinBorder = o.thinBorder;
+    roundedCorners = o.roundedCorners;
+    captionButtonStyle = o.captionButtonStyle;
+    // The surface takes the picture before its edges are faded.
+    setBackgroundBitmap(backgroundImage);
+    setBorderWidth(o.skin, false);
+    setCornerProperties(window, o.skin);
+    fadePlainBackground(false);
+
+    setHandle(window);
+    storeText(windowText(window));
+    formWindowHandle = window;
+    writeProp(window, prop::embeddedChild, 1);
+    applyDefaultTitleFont();
+    emptyOverlaysAndThunkCache();
+    repaintNeeded = 1;
+
+    const int index = bindWindowRecord(window);
+    WindowRecord& record = *windowRegistry.at(index);
+    setAttachedGeometry(left, top, w, h, o.skin);
+    updateRoundedRegion();
+    if (readProp(ownerWindow, "Hw_lbID") > 0)
+        SendMessageA(ownerWindow, MSG_FOREIGN_CHILD_EMBEDDED,
+                     static_cast<WPARAM>(static_cast<std::uint32_t>(o.backgroundAlpha << 16 | o.backgroundColor)),
+                     reinterpret_cast<LPARAM>(window));
+    takeOverProcedure(window, record);
+    buildCaptionBar(index, o.captionButtons);
     return window;
 }

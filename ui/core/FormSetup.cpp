@@ -4,7 +4,8 @@
 
 int Form::claimWindowRecord() { return windowRegistry.claimRecord(*this); }
 
-void Form::prepareBackground(const ByteBlock& picture, int layout, int color, int alpha) {
+void Form::prepareBackground(const ByteBlock& picture, int layout, int color, int alpha,
+                             bool embedding) {
     backgroundImage = picture;
     backgroundIsNinePatch = 0;
     if (!picture.empty()) {
@@ -12,7 +13,7 @@ void Form::prepareBackground(const ByteBlock& picture, int layout, int color, in
         if (backgroundIsNinePatch) backgroundSkin.load(picture);
         backgroundLayout = layout;
     } else {
-        backgroundLayout = 0;
+        backgroundLayout = embedding ? layout : 0;
     }
     backgroundColor = color;
     backgroundAlpha = alpha;
