@@ -162,3 +162,17 @@ TEST(FormEmbed, AForeignHostIsToldOfTheEmbeddedWindow) {
     EXPECT_EQ(windowRegistry.count(), 1);  // only the embedded window's own record
     DestroyWindow(host);
 }
+
+TEST(FormEmbed, ADestroyedEmbeddedWindowFreesItsRecordForTheNextChild) {
+    SkinnedHost host;
+    HWND first = makePlainChild(host.window, 0, 0, 50, 50, 0);
+    Form form;
+    ASSERT_EQ(form.attachToChildWindow(first), first);
+    DestroyWindow(first);
+    EXPECT_EQ(windowRegistry.at(2)->free, 1);
+    EXPECT_EQ(form.formWindowHandle, nullptr);
+    HWND second = makePlainChild(host.window, 10, 10, 50, 50, 0);
+    ASSERT_EQ(form.attachToChildWindow(second), second);
+    EXPECT_EQ(propOf(second, "Fc_lbID"), 2);
+    EXPECT_EQ(windowRegistry.count(), 2);
+}
