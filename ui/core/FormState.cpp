@@ -1,5 +1,8 @@
 // What a form does when its window is shown, hidden and destroyed, and its settings.
 #include "ui/core/Form.h"
+
+#include <algorithm>
+
 #include "ui/paint/FormPaintStub.h"
 
 namespace {
@@ -67,6 +70,15 @@ void Form::onNcDestroy() {
     backgroundDC = nullptr;
     backgroundDCWidth = backgroundDCHeight = 0;
     fadeTimerId = 0;
+
+    // An embedded window leaves its host's list with it: the host refreshes that list on
+    // every resize, and a stale handle could by then name a stranger's window.
+    if (embedded && ownerWindow) {
+        if (WindowRecord* host = windowRegistry.recordOf(ownerWindow)) {
+            auto& list = host->embeddedWindows;
+            list.erase(std::remove(list.begin(), list.end(), window), list.end());
+        }
+    }
 
     if (ownerWindow) {
         WindowRecord* ownerRecord =

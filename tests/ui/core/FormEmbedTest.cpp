@@ -168,11 +168,16 @@ TEST(FormEmbed, ADestroyedEmbeddedWindowFreesItsRecordForTheNextChild) {
     HWND first = makePlainChild(host.window, 0, 0, 50, 50, 0);
     Form form;
     ASSERT_EQ(form.attachToChildWindow(first), first);
+    ASSERT_EQ(windowRegistry.at(1)->embeddedWindows.size(), 1u);
     DestroyWindow(first);
     EXPECT_EQ(windowRegistry.at(2)->free, 1);
     EXPECT_EQ(form.formWindowHandle, nullptr);
+    // The host forgets the gone window, so a later handle of the same value is never refreshed.
+    EXPECT_TRUE(windowRegistry.at(1)->embeddedWindows.empty());
     HWND second = makePlainChild(host.window, 10, 10, 50, 50, 0);
     ASSERT_EQ(form.attachToChildWindow(second), second);
     EXPECT_EQ(propOf(second, "Fc_lbID"), 2);
     EXPECT_EQ(windowRegistry.count(), 2);
+    ASSERT_EQ(windowRegistry.at(1)->embeddedWindows.size(), 1u);
+    EXPECT_EQ(windowRegistry.at(1)->embeddedWindows[0], second);
 }
