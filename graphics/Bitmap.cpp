@@ -86,9 +86,7 @@ HBITMAP Bitmap::toHbitmap(ArgbColor background) const {
 }
 
 HICON Bitmap::toHicon() const {
-    HICON out = nullptr;
-    KX_GDIP(GdipCreateHICONFromBitmap, bitmap_, &out);
-    return out;
+    return KX_GDIP_GET(HICON, GdipCreateHICONFromBitmap, bitmap_);
 }
 
 int Bitmap::cloneArea(const RectF& area, int pixelFormat, NativeObject& target) const {
@@ -116,9 +114,7 @@ int Bitmap::unlockBits(Gdiplus::BitmapData& data) {
 }
 
 ArgbColor Bitmap::getPixel(int x, int y) const {
-    Gdiplus::ARGB c = 0;
-    KX_GDIP(GdipBitmapGetPixel, bitmap_, x, y, &c);
-    return c;
+    return KX_GDIP_GET(Gdiplus::ARGB, GdipBitmapGetPixel, bitmap_, x, y);
 }
 
 int Bitmap::setPixel(int x, int y, ArgbColor color) {

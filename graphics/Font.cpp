@@ -116,15 +116,11 @@ int Font::getFamily(FontFamily& target) const {
 }
 
 int Font::getStyle() const {
-    INT v = 0;
-    KX_GDIP(GdipGetFontStyle, font_, &v);
-    return v;
+    return KX_GDIP_GET(INT, GdipGetFontStyle, font_);
 }
 
 float Font::getSize() const {
-    REAL v = 0;
-    KX_GDIP(GdipGetFontSize, font_, &v);
-    return v;
+    return KX_GDIP_GET(REAL, GdipGetFontSize, font_);
 }
 
 int Font::getUnit() const {
@@ -134,15 +130,11 @@ int Font::getUnit() const {
 }
 
 float Font::getHeight(const NativeObject& graphics) const {
-    REAL v = 0;
-    KX_GDIP(GdipGetFontHeight, font_, nativeOf<GpGraphics>(graphics), &v);
-    return v;
+    return KX_GDIP_GET(REAL, GdipGetFontHeight, font_, nativeOf<GpGraphics>(graphics));
 }
 
 float Font::getHeightGivenDpi(float dpi) const {
-    REAL v = 0;
-    KX_GDIP(GdipGetFontHeightGivenDPI, font_, dpi, &v);
-    return v;
+    return KX_GDIP_GET(REAL, GdipGetFontHeightGivenDPI, font_, dpi);
 }
 
 bool isFontInstalled(const Text& faceName) {

@@ -10,9 +10,7 @@ using Gdiplus::GpStatus;
 }  // namespace
 
 int FontCollection::getFamilyCount() const {
-    INT v = 0;
-    KX_GDIP(GdipGetFontCollectionFamilyCount, collection_, &v);
-    return v;
+    return KX_GDIP_GET(INT, GdipGetFontCollectionFamilyCount, collection_);
 }
 
 int FontCollection::getFamilyList(int sought, FontFamilyList& families) const {

@@ -96,27 +96,19 @@ int FontFamily::isStyleAvailable(int style) const {
 }
 
 unsigned FontFamily::getEmHeight(int style) const {
-    UINT16 v = 0;
-    KX_GDIP(GdipGetEmHeight, family_, style, &v);
-    return v;
+    return KX_GDIP_GET(UINT16, GdipGetEmHeight, family_, style);
 }
 
 unsigned FontFamily::getCellAscent(int style) const {
-    UINT16 v = 0;
-    KX_GDIP(GdipGetCellAscent, family_, style, &v);
-    return v;
+    return KX_GDIP_GET(UINT16, GdipGetCellAscent, family_, style);
 }
 
 unsigned FontFamily::getCellDescent(int style) const {
-    UINT16 v = 0;
-    KX_GDIP(GdipGetCellDescent, family_, style, &v);
-    return v;
+    return KX_GDIP_GET(UINT16, GdipGetCellDescent, family_, style);
 }
 
 unsigned FontFamily::getLineSpacing(int style) const {
-    UINT16 v = 0;
-    KX_GDIP(GdipGetLineSpacing, family_, style, &v);
-    return v;
+    return KX_GDIP_GET(UINT16, GdipGetLineSpacing, family_, style);
 }
 
 }  // namespace kx

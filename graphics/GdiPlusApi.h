@@ -76,3 +76,12 @@ inline int ok(Gdiplus::GpStatus s) { return s == Gdiplus::Ok ? 1 : 0; }
 
 #define KX_GDIP(name, ...) \
     ::kx::gdip::invoke<decltype(&::Gdiplus::DllExports::name)>(::kx::gdip::Fn::name, __VA_ARGS__)
+
+// A getter's value through its last (output) argument: zero unless the call filled it,
+// since GDI+ leaves outputs untouched on failure. The status stays in lastStatus.
+#define KX_GDIP_GET(T, name, ...)                   \
+    ([&] {                                          \
+        T kxValue_{};                               \
+        KX_GDIP(name, __VA_ARGS__, &kxValue_);      \
+        return kxValue_;                            \
+    }())

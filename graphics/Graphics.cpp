@@ -50,9 +50,7 @@ int Graphics::fromImage(const NativeObject& image) {
 }
 
 HDC Graphics::getDc() {
-    HDC dc = nullptr;
-    KX_GDIP(GdipGetDC, graphics_, &dc);
-    return dc;
+    return KX_GDIP_GET(HDC, GdipGetDC, graphics_);
 }
 
 int Graphics::releaseDc(HDC dc) { return gdip::ok(KX_GDIP(GdipReleaseDC, graphics_, dc)); }
@@ -116,9 +114,7 @@ int Graphics::getPixelOffsetMode() const {
 }
 int Graphics::setTextContrast(unsigned contrast) { return gdip::ok(KX_GDIP(GdipSetTextContrast, graphics_, contrast)); }
 unsigned Graphics::getTextContrast() const {
-    UINT v = 0;
-    KX_GDIP(GdipGetTextContrast, graphics_, &v);
-    return v;
+    return KX_GDIP_GET(UINT, GdipGetTextContrast, graphics_);
 }
 
 // ---- transforms and coordinates
@@ -160,19 +156,13 @@ int Graphics::getPageUnit() const {
 }
 int Graphics::setPageScale(float scale) { return gdip::ok(KX_GDIP(GdipSetPageScale, graphics_, scale)); }
 float Graphics::getPageScale() const {
-    REAL v = 0;
-    KX_GDIP(GdipGetPageScale, graphics_, &v);
-    return v;
+    return KX_GDIP_GET(REAL, GdipGetPageScale, graphics_);
 }
 float Graphics::getDpiX() const {
-    REAL v = 0;
-    KX_GDIP(GdipGetDpiX, graphics_, &v);
-    return v;
+    return KX_GDIP_GET(REAL, GdipGetDpiX, graphics_);
 }
 float Graphics::getDpiY() const {
-    REAL v = 0;
-    KX_GDIP(GdipGetDpiY, graphics_, &v);
-    return v;
+    return KX_GDIP_GET(REAL, GdipGetDpiY, graphics_);
 }
 int Graphics::transformPoints(int destSpace, int srcSpace, PointList& points) const {
     return gdip::ok(KX_GDIP(GdipTransformPoints, graphics_, static_cast<CoordinateSpace>(destSpace),
@@ -270,25 +260,17 @@ int Graphics::isVisibleRectI(int x, int y, int w, int h) const {
 // ---- saved states, containers, comments
 
 unsigned Graphics::save() {
-    GraphicsState v = 0;
-    KX_GDIP(GdipSaveGraphics, graphics_, &v);
-    return v;
+    return KX_GDIP_GET(GraphicsState, GdipSaveGraphics, graphics_);
 }
 int Graphics::restore(unsigned state) { return gdip::ok(KX_GDIP(GdipRestoreGraphics, graphics_, state)); }
 unsigned Graphics::beginContainer(const RectF& dest, const RectF& src, int unit) {
-    GraphicsContainer v = 0;
-    KX_GDIP(GdipBeginContainer, graphics_, &dest, &src, static_cast<Unit>(unit), &v);
-    return v;
+    return KX_GDIP_GET(GraphicsContainer, GdipBeginContainer, graphics_, &dest, &src, static_cast<Unit>(unit));
 }
 unsigned Graphics::beginContainerI(const Rect& dest, const Rect& src, int unit) {
-    GraphicsContainer v = 0;
-    KX_GDIP(GdipBeginContainerI, graphics_, &dest, &src, static_cast<Unit>(unit), &v);
-    return v;
+    return KX_GDIP_GET(GraphicsContainer, GdipBeginContainerI, graphics_, &dest, &src, static_cast<Unit>(unit));
 }
 unsigned Graphics::beginContainer2() {
-    GraphicsContainer v = 0;
-    KX_GDIP(GdipBeginContainer2, graphics_, &v);
-    return v;
+    return KX_GDIP_GET(GraphicsContainer, GdipBeginContainer2, graphics_);
 }
 int Graphics::endContainer(unsigned state) { return gdip::ok(KX_GDIP(GdipEndContainer, graphics_, state)); }
 int Graphics::comment(const ByteBlock& data) {

@@ -267,9 +267,7 @@ int GraphicsPath::warp(const PointList& dest, const RectF& src, const NativeObje
                             src.Width, src.Height, static_cast<Gdiplus::WarpMode>(warpMode), flatness));
 }
 int GraphicsPath::getPointCount() const {
-    INT n = 0;
-    KX_GDIP(GdipGetPointCount, path_, &n);
-    return n;
+    return KX_GDIP_GET(INT, GdipGetPointCount, path_);
 }
 RectF GraphicsPath::getWorldBounds(const NativeObject& matrix, const NativeObject& pen) const {
     RectF r(0, 0, 0, 0);

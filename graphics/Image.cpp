@@ -183,39 +183,27 @@ SizeF Image::getDimension() const {
 }
 
 int Image::getType() const {
-    Gdiplus::ImageType t = Gdiplus::ImageTypeUnknown;
-    KX_GDIP(GdipGetImageType, image_, &t);
-    return t;
+    return KX_GDIP_GET(Gdiplus::ImageType, GdipGetImageType, image_);
 }
 
 unsigned Image::getWidth() const {
-    UINT v = 0;
-    KX_GDIP(GdipGetImageWidth, image_, &v);
-    return v;
+    return KX_GDIP_GET(UINT, GdipGetImageWidth, image_);
 }
 
 unsigned Image::getHeight() const {
-    UINT v = 0;
-    KX_GDIP(GdipGetImageHeight, image_, &v);
-    return v;
+    return KX_GDIP_GET(UINT, GdipGetImageHeight, image_);
 }
 
 float Image::getHorizontalResolution() const {
-    Gdiplus::REAL v = 0;
-    KX_GDIP(GdipGetImageHorizontalResolution, image_, &v);
-    return v;
+    return KX_GDIP_GET(Gdiplus::REAL, GdipGetImageHorizontalResolution, image_);
 }
 
 float Image::getVerticalResolution() const {
-    Gdiplus::REAL v = 0;
-    KX_GDIP(GdipGetImageVerticalResolution, image_, &v);
-    return v;
+    return KX_GDIP_GET(Gdiplus::REAL, GdipGetImageVerticalResolution, image_);
 }
 
 unsigned Image::getFlags() const {
-    UINT v = 0;
-    KX_GDIP(GdipGetImageFlags, image_, &v);
-    return v;
+    return KX_GDIP_GET(UINT, GdipGetImageFlags, image_);
 }
 
 int Image::getPixelFormat() const {
@@ -234,9 +222,7 @@ int Image::getThumbnail(int width, int height, NativeObject& target) const {
 
 unsigned Image::getFrameCount(const Text& dimension) const {
     GUID g = textToGuid(dimension);
-    UINT n = 0;
-    KX_GDIP(GdipImageGetFrameCount, image_, &g, &n);
-    return n;
+    return KX_GDIP_GET(UINT, GdipImageGetFrameCount, image_, &g);
 }
 
 int Image::getFrameDimensionsList(std::vector<Text>& out) const {

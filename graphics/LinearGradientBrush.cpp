@@ -86,9 +86,7 @@ int LinearGradientBrush::setGammaCorrection(int flag) {
 }
 
 int LinearGradientBrush::getGammaCorrection() const {
-    BOOL v = FALSE;
-    KX_GDIP(GdipGetLineGammaCorrection, line_, &v);
-    return v;
+    return KX_GDIP_GET(BOOL, GdipGetLineGammaCorrection, line_);
 }
 
 int LinearGradientBrush::setBlend(const FloatList& factors, const FloatList& positions) {
@@ -104,9 +102,7 @@ int LinearGradientBrush::getBlend(FloatList& factors, FloatList& positions) cons
 }
 
 int LinearGradientBrush::getBlendCount() const {
-    INT v = 0;
-    KX_GDIP(GdipGetLineBlendCount, line_, &v);
-    return v;
+    return KX_GDIP_GET(INT, GdipGetLineBlendCount, line_);
 }
 
 int LinearGradientBrush::setPresetBlend(const ColorList& colors, const FloatList& positions) {

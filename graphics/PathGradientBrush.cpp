@@ -38,9 +38,7 @@ int PathGradientBrush::fromPath(const NativeObject& path) {
 }
 
 ArgbColor PathGradientBrush::getCenterColor() const {
-    ARGB v = 0;
-    KX_GDIP(GdipGetPathGradientCenterColor, gradient_, &v);
-    return v;
+    return KX_GDIP_GET(ARGB, GdipGetPathGradientCenterColor, gradient_);
 }
 
 int PathGradientBrush::setCenterColor(ArgbColor color) {
@@ -48,15 +46,11 @@ int PathGradientBrush::setCenterColor(ArgbColor color) {
 }
 
 int PathGradientBrush::getPointCount() const {
-    INT v = 0;
-    KX_GDIP(GdipGetPathGradientPointCount, gradient_, &v);
-    return v;
+    return KX_GDIP_GET(INT, GdipGetPathGradientPointCount, gradient_);
 }
 
 int PathGradientBrush::getSurroundColorCount() const {
-    INT v = 0;
-    KX_GDIP(GdipGetPathGradientSurroundColorCount, gradient_, &v);
-    return v;
+    return KX_GDIP_GET(INT, GdipGetPathGradientSurroundColorCount, gradient_);
 }
 
 int PathGradientBrush::getSurroundColors(ColorList& colors, int& count) const {
@@ -119,9 +113,7 @@ int PathGradientBrush::setGammaCorrection(int flag) {
 }
 
 int PathGradientBrush::getGammaCorrection() const {
-    BOOL v = FALSE;
-    KX_GDIP(GdipGetPathGradientGammaCorrection, gradient_, &v);
-    return v;
+    return KX_GDIP_GET(BOOL, GdipGetPathGradientGammaCorrection, gradient_);
 }
 
 int PathGradientBrush::setBlend(const FloatList& factors, const FloatList& positions) {
@@ -137,15 +129,11 @@ int PathGradientBrush::getBlend(FloatList& factors, FloatList& positions) const 
 }
 
 int PathGradientBrush::getBlendCount() const {
-    INT v = 0;
-    KX_GDIP(GdipGetPathGradientBlendCount, gradient_, &v);
-    return v;
+    return KX_GDIP_GET(INT, GdipGetPathGradientBlendCount, gradient_);
 }
 
 int PathGradientBrush::getPresetBlendCount() const {
-    INT v = 0;
-    KX_GDIP(GdipGetPathGradientPresetBlendCount, gradient_, &v);
-    return v;
+    return KX_GDIP_GET(INT, GdipGetPathGradientPresetBlendCount, gradient_);
 }
 
 int PathGradientBrush::getFocusScales(float& xScale, float& yScale) const {

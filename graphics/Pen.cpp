@@ -39,9 +39,7 @@ int Pen::clone(NativeObject& target) const {
 }
 
 float Pen::getWidth() const {
-    REAL v = 0;
-    KX_GDIP(GdipGetPenWidth, pen_, &v);
-    return v;
+    return KX_GDIP_GET(REAL, GdipGetPenWidth, pen_);
 }
 int Pen::setWidth(float width) { return gdip::ok(KX_GDIP(GdipSetPenWidth, pen_, width)); }
 int Pen::getUnit() const {
@@ -79,9 +77,7 @@ int Pen::getLineJoin() const {
 }
 int Pen::setMiterLimit(float limit) { return gdip::ok(KX_GDIP(GdipSetPenMiterLimit, pen_, limit)); }
 float Pen::getMiterLimit() const {
-    REAL v = 0;
-    KX_GDIP(GdipGetPenMiterLimit, pen_, &v);
-    return v;
+    return KX_GDIP_GET(REAL, GdipGetPenMiterLimit, pen_);
 }
 int Pen::setMode(int alignment) { return gdip::ok(KX_GDIP(GdipSetPenMode, pen_, static_cast<Gdiplus::PenAlignment>(alignment))); }
 int Pen::getMode() const {
@@ -117,9 +113,7 @@ int Pen::translateTransform(float dx, float dy, int order) {
     return gdip::ok(KX_GDIP(GdipTranslatePenTransform, pen_, dx, dy, orderOf(order)));
 }
 ArgbColor Pen::getColor() const {
-    ARGB v = 0;
-    KX_GDIP(GdipGetPenColor, pen_, &v);
-    return v;
+    return KX_GDIP_GET(ARGB, GdipGetPenColor, pen_);
 }
 int Pen::setColor(ArgbColor color) { return gdip::ok(KX_GDIP(GdipSetPenColor, pen_, color)); }
 int Pen::setBrushFill(const NativeObject& brush) {
@@ -143,9 +137,7 @@ int Pen::getDashStyle() const {
     return v;
 }
 float Pen::getDashOffset() const {
-    REAL v = 0;
-    KX_GDIP(GdipGetPenDashOffset, pen_, &v);
-    return v;
+    return KX_GDIP_GET(REAL, GdipGetPenDashOffset, pen_);
 }
 int Pen::setDashOffset(float offset) { return gdip::ok(KX_GDIP(GdipSetPenDashOffset, pen_, offset)); }
 

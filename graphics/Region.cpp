@@ -102,9 +102,7 @@ Rect Region::getBoundsI(const NativeObject& graphics) const {
 }
 
 unsigned Region::getDataSize() const {
-    UINT v = 0;
-    KX_GDIP(GdipGetRegionDataSize, region_, &v);
-    return v;
+    return KX_GDIP_GET(UINT, GdipGetRegionDataSize, region_);
 }
 
 ByteBlock Region::getData(unsigned bufferSize, unsigned* filled) const {
@@ -116,9 +114,7 @@ ByteBlock Region::getData(unsigned bufferSize, unsigned* filled) const {
 }
 
 HRGN Region::getHrgn(const NativeObject& graphics) const {
-    HRGN out = nullptr;
-    KX_GDIP(GdipGetRegionHRgn, region_, graphicsOf(graphics), &out);
-    return out;
+    return KX_GDIP_GET(HRGN, GdipGetRegionHRgn, region_, graphicsOf(graphics));
 }
 
 int Region::isEmpty(const NativeObject& graphics) const {

@@ -11,9 +11,7 @@ int SolidBrush::create(ArgbColor color) {
 int SolidBrush::setColor(ArgbColor color) { return gdip::ok(KX_GDIP(GdipSetSolidFillColor, fill_, color)); }
 
 ArgbColor SolidBrush::getColor() const {
-    Gdiplus::ARGB c = 0;
-    KX_GDIP(GdipGetSolidFillColor, fill_, &c);
-    return c;
+    return KX_GDIP_GET(Gdiplus::ARGB, GdipGetSolidFillColor, fill_);
 }
 
 }  // namespace kx

@@ -51,9 +51,7 @@ int StringFormat::clone(NativeObject& target) const {
 
 int StringFormat::setFlags(int flags) { return gdip::ok(KX_GDIP(GdipSetStringFormatFlags, format_, flags)); }
 int StringFormat::getFlags() const {
-    INT v = 0;
-    KX_GDIP(GdipGetStringFormatFlags, format_, &v);
-    return v;
+    return KX_GDIP_GET(INT, GdipGetStringFormatFlags, format_);
 }
 
 int StringFormat::setAlign(int alignment) {
@@ -86,9 +84,7 @@ int StringFormat::getTrimming() const {
 
 int StringFormat::setHotkeyPrefix(int mode) { return gdip::ok(KX_GDIP(GdipSetStringFormatHotkeyPrefix, format_, mode)); }
 int StringFormat::getHotkeyPrefix() const {
-    INT v = 0;
-    KX_GDIP(GdipGetStringFormatHotkeyPrefix, format_, &v);
-    return v;
+    return KX_GDIP_GET(INT, GdipGetStringFormatHotkeyPrefix, format_);
 }
 
 int StringFormat::setTabStops(float firstTabOffset, const FloatList& tabStops) {
@@ -124,9 +120,7 @@ int StringFormat::setMeasurableCharacterRanges(CharacterRangeList& ranges) {
 }
 
 int StringFormat::getMeasurableCharacterRangeCount() const {
-    INT v = 0;
-    KX_GDIP(GdipGetStringFormatMeasurableCharacterRangeCount, format_, &v);
-    return v;
+    return KX_GDIP_GET(INT, GdipGetStringFormatMeasurableCharacterRangeCount, format_);
 }
 
 }  // namespace kx
