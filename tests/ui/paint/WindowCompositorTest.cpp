@@ -243,6 +243,22 @@ TEST(FirstFrame, AFormShownAfterAttachPresentsOneFrameThenFollowsItsItems) {
     EXPECT_EQ(frames.count(g.window()), 2);  // a repaint without change is served from the cache
 }
 
+// Attaching marks the background stale and then renders: the render must leave the mark,
+// or the first paint has nothing to present and the form never shows.
+TEST(FirstFrame, AFormAttachedWhileVisiblePresentsOnItsNextPaint) {
+    FrameRecorder frames;
+    TestWindow window(60, 60, 200, 100, true);
+    Form form;
+    form.attachToWindow(window.get(), blueLayered());
+    EXPECT_EQ(frames.count(window.get()), 0);
+    PostMessageA(window.get(), WM_PAINT, 0, 0);
+    pumpMessages();
+    EXPECT_EQ(frames.count(window.get()), 1);
+    EXPECT_EQ(readProp(window.get(), prop::firstFrameShown), 1);
+    EXPECT_EQ(frames.last(window.get()).pixel(100, 50), kBlue);
+    DestroyWindow(window.get());
+}
+
 TEST(FirstFrame, TheShowAnimationStartsOnceAndRedrawWithoutRenderKeepsTheBackground) {
     FrameRecorder frames;
     AttachOptions o = blueLayered();
