@@ -217,6 +217,80 @@ TEST(EmbeddedForms, ALayeredHostComposesItsChildFormsOverItselfAndKeepsTheirCach
     DestroyWindow(childWindow);
 }
 
+// A form embedded in a host that is not layered draws the host's background under itself,
+// and a running cross-fade of the host as the host itself would show it.
+TEST(EmbeddedForms, UnderANonLayeredHostTheHostsBackgroundsLieUnderTheForm) {
+    AttachOptions hostOptions = blueLayered();
+    hostOptions.layered = false;
+    AttachedForm host(200, 100, hostOptions);
+    host.form.renderBackground();
+    HWND childWindow = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 30, 20, 50, 40, host.window(),
+                                       nullptr, nullptr, nullptr);
+    Form child;
+    ASSERT_EQ(child.attachToChildWindow(childWindow), childWindow);  // no colour: transparent
+    child.renderBackground();
+    FaceItem face;
+    face.create(childWindow, RECT{0, 0, 10, 10}, solidFace(0xFFFF0000));
+
+    kx::MemorySurface plain = composeWindow(childWindow);
+    ASSERT_EQ(plain.width(), 50);
+    EXPECT_EQ(surfacePixel(plain.dc(), 20, 20), kBlue);
+    EXPECT_EQ(surfacePixel(plain.dc(), 5, 5), 0xFFFF0000u);
+
+    kx::MemorySurface old = kx::createBlankDCForRect(RECT{0, 0, 200, 100});
+    auto* bits = static_cast<std::uint32_t*>(old.bits());
+    for (int i = 0; i < 200 * 100; ++i) bits[i] = kGreen;
+    writeProp(host.window(), prop::crossFading, 1);
+    writeProp(host.window(), prop::crossFadeSource, reinterpret_cast<std::intptr_t>(old.dc()));
+    writeProp(host.window(), prop::crossFadeAlpha, 100);
+    kx::MemorySurface fading = composeWindow(childWindow);
+    expectChannelsNear(surfacePixel(fading.dc(), 20, 20), 0xFF009B64, "host fade", 20, 20);
+    writeProp(host.window(), prop::crossFading, 0);
+    DestroyWindow(childWindow);
+}
+
+TEST(EmbeddedForms, PresentingAFormOfACrossFadingLayeredHostPresentsTheHost) {
+    FrameRecorder frames;
+    AttachedForm host(200, 100, blueLayered());
+    HWND childWindow = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 30, 20, 50, 40, host.window(),
+                                       nullptr, nullptr, nullptr);
+    Form child;
+    ASSERT_EQ(child.attachToChildWindow(childWindow), childWindow);
+    host.show();
+    frames.clear();
+    kx::MemorySurface old = kx::createBlankDCForRect(RECT{0, 0, 200, 100});
+    auto* bits = static_cast<std::uint32_t*>(old.bits());
+    for (int i = 0; i < 200 * 100; ++i) bits[i] = kGreen;
+    writeProp(host.window(), prop::crossFading, 1);
+    writeProp(host.window(), prop::crossFadeSource, reinterpret_cast<std::intptr_t>(old.dc()));
+    writeProp(host.window(), prop::crossFadeAlpha, 100);
+    child.present(childWindow);
+    writeProp(host.window(), prop::crossFading, 0);
+    EXPECT_EQ(frames.count(childWindow), 0);
+    ASSERT_EQ(frames.count(host.window()), 1);
+    expectChannelsNear(frames.last(host.window()).pixel(150, 80), 0xFF009B64, "host frame", 150, 80);
+    DestroyWindow(childWindow);
+}
+
+// A form that is not layered is presented by copying its composition into its window.
+TEST(Presenting, ANonLayeredFormCopiesItsCompositionIntoItsWindow) {
+    AttachOptions o = blueLayered();
+    o.layered = false;
+    AttachedForm f(200, 100, o);
+    FaceItem face;
+    face.create(f.window(), RECT{10, 10, 40, 40}, solidFace(0xFFFF0000));
+    ShowWindow(f.window(), SW_SHOWNOACTIVATE);
+    pumpMessages(100);
+    f.form.renderBackground(true, false);
+    writeProp(f.window(), prop::firstFrameShown, 1);
+    face.setFace(solidFace(kGreen));
+    f.form.present(f.window());
+    GdiFlush();
+    win::WindowDC dc(f.window());
+    EXPECT_EQ(GetPixel(dc.get(), 20, 20) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(GetPixel(dc.get(), 100, 60) & 0xFFFFFF, 0xFF0000u);  // blue as 0x00BBGGRR
+}
+
 TEST(FirstFrame, AFormShownAfterAttachPresentsOneFrameThenFollowsItsItems) {
     FrameRecorder frames;
     AttachedForm g(200, 100, blueLayered());
