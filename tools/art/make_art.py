@@ -24,10 +24,10 @@ FONT_FILE = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 SS = 4            # supersampling factor
 JPEG_QUALITY = 90
 
-# The palette: the colours the program itself draws with.
+# The palette: the colours the program itself draws with (the window's border blue,
+# #0000FF, frames every page and is not repeated in them).
 DIALOG_BLUE = (0x00, 0x66, 0xB2)
 CYAN = (0x22, 0xCA, 0xDD)
-BORDER_BLUE = (0x00, 0x00, 0xFF)
 WHITE = (255, 255, 255)
 GREEN = (0x5D, 0x97, 0x02)
 MAGENTA = (255, 0, 255, 255)
@@ -94,11 +94,6 @@ def vgradient(size, stops):
                 px[0, y] = mix(c0, c1, u)
                 break
     return col.resize((w, h), Image.NEAREST)
-
-
-def hgradient(size, stops):
-    w, h = size
-    return vgradient((h, w), stops).transpose(Image.ROTATE_270).transpose(Image.FLIP_LEFT_RIGHT)
 
 
 def mask_layer(size, draw_fn, blur=0):
