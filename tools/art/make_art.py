@@ -409,6 +409,12 @@ def draw_page(w, h, kind, progress):
         pts = [((EMBLEM_X - 27 + px * 54) * S, (EMBLEM_Y - 22 + py * 44) * S) for px, py in TICK_POINTS]
         paint(im, GREEN, mask_layer((W, H), lambda d: polyline(d, pts, 9 * S)))
 
+    if h > 300:
+        # A faint echo of the hero's waves closes the light lower half.
+        foot = mask_layer((W, H), lambda d: d.polygon(wave_edge(w, 418, 6, 2.6, S) + [(W, H), (0, H)], fill=255))
+        paint(im, mix(CYAN, WHITE, 0.6), foot, 0.35)
+        foot_line = mask_layer((W, H), lambda d: d.line(wave_edge(w, 410, 7, 3.4, S), fill=255, width=int(1.2 * S)))
+        paint(im, mix(CYAN, WHITE, 0.3), foot_line, 0.35)
     if kind == "first":
         draw_contact_cue(im, S)
 
