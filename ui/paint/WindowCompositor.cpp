@@ -288,8 +288,7 @@ void clipToRoundedRegion(HWND window, int item, HDC dc, const RECT* rect) {
     if (WindowRecord* record = windowRegistry.recordOf(window)) {
         const ItemRecord* it = record->item(item);
         int c = it ? it->container : 0;
-        // A container chain longer than the table is a cycle: stop there.
-        for (int steps = 0; c > 0 && steps < record->itemCount(); ++steps) {
+        while (c > 0) {
             const ItemRecord* box = record->item(c);
             if (!box) break;
             RECT r = box->rect;

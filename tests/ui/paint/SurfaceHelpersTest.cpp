@@ -60,34 +60,33 @@ TEST(CreateBlankOrImageDC, APictureKeepsItsOwnSizeAndPixels) {
 }
 
 TEST(AlphaBlend, ConstantAndPerPixelAlpha) {
+    using Blend = int (*)(HDC, int, int, int, int, HDC, int, int, int, int, int);
     struct Case {
         const char* name;
-        bool perPixel;
+        Blend blend;
         std::uint32_t source, dest;
-        int alpha;  // -1: omitted
+        int alpha;
         std::uint32_t expected;
     };
     const Case cases[] = {
         // The source counts as opaque: the destination's alpha falls with the constant.
-        {"constant 128 over opaque blue", false, 0x00FF0000, 0xFF0000FF, 128, 0x7F80007F},
-        {"per-pixel, alpha omitted", true, 0x80400000, 0xFF0000FF, -1, 0xFF40007F},
-        {"per-pixel at 0 draws nothing", true, 0xFFFF0000, 0xFF0000FF, 0, 0xFF0000FF},
+        {"constant 128 over opaque blue", alphaBlendWithConstant, 0x00FF0000, 0xFF0000FF, 128, 0x7F80007F},
+        {"per-pixel at 255", alphaBlendPerPixel, 0x80400000, 0xFF0000FF, 255, 0xFF40007F},
+        {"per-pixel at 0 draws nothing", alphaBlendPerPixel, 0xFFFF0000, 0xFF0000FF, 0, 0xFF0000FF},
     };
     for (const Case& c : cases) {
         kx::MemorySurface src = filled(4, 4, c.source), dst = filled(4, 4, c.dest);
-        auto run = [&](auto fn) {
-            return c.alpha < 0 ? fn(dst.dc(), 0, 0, 4, 4, src.dc(), 0, 0, 4, 4, 255)
-                               : fn(dst.dc(), 0, 0, 4, 4, src.dc(), 0, 0, 4, 4, c.alpha);
-        };
-        if (c.perPixel)
-            c.alpha < 0 ? alphaBlendPerPixel(dst.dc(), 0, 0, 4, 4, src.dc(), 0, 0, 4, 4) : run(alphaBlendPerPixel);
-        else
-            run(alphaBlendWithConstant);
+        c.blend(dst.dc(), 0, 0, 4, 4, src.dc(), 0, 0, 4, 4, c.alpha);
         const std::uint32_t got = surfacePixel(dst.dc(), 2, 2);
         for (int shift = 0; shift < 32; shift += 8)
             EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((c.expected >> shift) & 0xFF), 1)
                 << c.name << std::hex << " got " << got;
     }
+    // The alpha left out is 255.
+    kx::MemorySurface src = filled(4, 4, 0x80400000), omitted = filled(4, 4, 0xFF0000FF), given = filled(4, 4, 0xFF0000FF);
+    alphaBlendPerPixel(omitted.dc(), 0, 0, 4, 4, src.dc(), 0, 0, 4, 4);
+    alphaBlendPerPixel(given.dc(), 0, 0, 4, 4, src.dc(), 0, 0, 4, 4, 255);
+    EXPECT_EQ(surfacePixel(omitted.dc(), 1, 1), surfacePixel(given.dc(), 1, 1));
 }
 
 // The system draws nothing for a source rectangle past the surface; the helpers cut it.
