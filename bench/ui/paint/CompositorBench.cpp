@@ -53,7 +53,8 @@ std::unique_ptr<kx::Bitmap> decodedPicture(int w, int h) {
     Gdiplus::BitmapData data{};
     b->lockBits(kx::Rect(0, 0, w, h), Gdiplus::ImageLockModeWrite, kx::kPixelFormat32bppArgb, data);
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(data.Scan0) + y * data.Stride);
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(data.Scan0) + y * data.Stride);
         for (int x = 0; x < w; ++x) row[x] = pattern(x, y);
     }
     b->unlockBits(data);
@@ -70,8 +71,11 @@ int main() {
     painttest::startGdiplus();
     constexpr int W = 588, H = 438;
     // The first page: install button, two web buttons, the label, the caption bar.
-    const Face faces[] = {{{168, 250, 419, 312}}, {{60, 330, 160, 360}}, {{428, 330, 528, 360}},
-                          {{144, 380, 444, 400}}, {{543, 1, 585, 22}}};
+    const Face faces[] = {{{168, 250, 419, 312}},
+                          {{60, 330, 160, 360}},
+                          {{428, 330, 528, 360}},
+                          {{144, 380, 444, 400}},
+                          {{543, 1, 585, 22}}};
 
     Form form;
     painttest::TestWindow window(50, 50, W, H);
@@ -99,7 +103,8 @@ int main() {
 
     std::vector<std::unique_ptr<kx::Bitmap>> pictures;
     pictures.push_back(decodedPicture(W, H));
-    for (const Face& f : faces) pictures.push_back(decodedPicture(f.rect.right - f.rect.left, f.rect.bottom - f.rect.top));
+    for (const Face& f : faces)
+        pictures.push_back(decodedPicture(f.rect.right - f.rect.left, f.rect.bottom - f.rect.top));
 
     const int runs = 300;
     const double presentPath = medianMs(runs, [&] { composeWindowIntoCache(window.get()); });
@@ -111,7 +116,8 @@ int main() {
         g.drawImageRect(*pictures[0], 0, 0, W, H);
         for (size_t i = 0; i < std::size(faces); ++i) {
             const RECT& r = faces[i].rect;
-            g.drawImageRect(*pictures[i + 1], float(r.left), float(r.top), float(r.right - r.left), float(r.bottom - r.top));
+            g.drawImageRect(*pictures[i + 1], float(r.left), float(r.top), float(r.right - r.left),
+                            float(r.bottom - r.top));
         }
     });
     const double composeAndPresent = medianMs(runs, [&] { form.present(window.get()); });

@@ -18,7 +18,8 @@ const bool gdiplusStarted = (startGdiplus(), true);
 
 bool sectionOf(HDC dc, DIBSECTION& ds) {
     HGDIOBJ bitmap = dc ? GetCurrentObject(dc, OBJ_BITMAP) : nullptr;
-    return bitmap && GetObject(bitmap, sizeof ds, &ds) == sizeof ds && ds.dsBm.bmBits && ds.dsBm.bmBitsPixel == 32;
+    return bitmap && GetObject(bitmap, sizeof ds, &ds) == sizeof ds && ds.dsBm.bmBits &&
+           ds.dsBm.bmBitsPixel == 32;
 }
 }  // namespace
 
@@ -136,8 +137,8 @@ ItemRecord* FaceItem::record() const {
     return item && item->object == this ? item : nullptr;
 }
 
-int FaceItem::create(HWND window, RECT rect, Fill fill, int container, int faceWidth, int faceHeight, int layoutA,
-                     int layoutB) {
+int FaceItem::create(HWND window, RECT rect, Fill fill, int container, int faceWidth, int faceHeight,
+                     int layoutA, int layoutB) {
     WindowRecord* r = windowRegistry.recordOf(window);
     if (!r) return 0;
     window_ = window;

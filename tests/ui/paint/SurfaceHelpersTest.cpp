@@ -47,7 +47,8 @@ TEST(DeleteMemoryDC, FreesTheBitmapWithTheContextAndNeverTheStockBitmap) {
 
 TEST(CreateBlankOrImageDC, APictureKeepsItsOwnSizeAndPixels) {
     painttest::startGdiplus();
-    const ByteBlock png = kxtest::makePicture(7, 3, [](int x, int) { return kx::ArgbColor(0xFF000000u | (x * 30)); });
+    const ByteBlock png =
+        kxtest::makePicture(7, 3, [](int x, int) { return kx::ArgbColor(0xFF000000u | (x * 30)); });
     kx::MemorySurface picture = createBlankOrImageDC(5, 5, png, 1);
     EXPECT_EQ(surfaceSize(picture.dc()).cx, 7);
     EXPECT_EQ(surfaceSize(picture.dc()).cy, 3);
@@ -79,11 +80,13 @@ TEST(AlphaBlend, ConstantAndPerPixelAlpha) {
         c.blend(dst.dc(), 0, 0, 4, 4, src.dc(), 0, 0, 4, 4, c.alpha);
         const std::uint32_t got = surfacePixel(dst.dc(), 2, 2);
         for (int shift = 0; shift < 32; shift += 8)
-            EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((c.expected >> shift) & 0xFF), 1)
+            EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF),
+                        static_cast<int>((c.expected >> shift) & 0xFF), 1)
                 << c.name << std::hex << " got " << got;
     }
     // The alpha left out is 255.
-    kx::MemorySurface src = filled(4, 4, 0x80400000), omitted = filled(4, 4, 0xFF0000FF), given = filled(4, 4, 0xFF0000FF);
+    kx::MemorySurface src = filled(4, 4, 0x80400000), omitted = filled(4, 4, 0xFF0000FF),
+                      given = filled(4, 4, 0xFF0000FF);
     alphaBlendPerPixel(omitted.dc(), 0, 0, 4, 4, src.dc(), 0, 0, 4, 4);
     alphaBlendPerPixel(given.dc(), 0, 0, 4, 4, src.dc(), 0, 0, 4, 4, 255);
     EXPECT_EQ(surfacePixel(omitted.dc(), 1, 1), surfacePixel(given.dc(), 1, 1));
@@ -108,8 +111,8 @@ TEST(AlphaBlend, ASourceRectanglePastTheSurfaceIsCutAndTheDestinationWithIt) {
 TEST(WindowRectRelativeTo, CountsFromTheReferencesWholeWindowRectangle) {
     HWND parent = CreateWindowExA(0, "STATIC", "p", WS_OVERLAPPEDWINDOW, 30, 40, 300, 200, nullptr, nullptr,
                                   nullptr, nullptr);
-    HWND child = CreateWindowExA(0, "STATIC", "c", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, parent, nullptr, nullptr,
-                                 nullptr);
+    HWND child = CreateWindowExA(0, "STATIC", "c", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, parent, nullptr,
+                                 nullptr, nullptr);
     RECT client{};
     GetClientRect(parent, &client);
     POINT origin{0, 0};
@@ -131,8 +134,9 @@ TEST(CompositionSteps, ClampPlaceAndOverlap) {
     struct Clamp {
         RECT in, out;
     };
-    for (const Clamp& c : {Clamp{{-10, 5, 40, 30}, {0, 5, 40, 30}}, Clamp{{150, -3, 260, 120}, {150, 0, 200, 100}},
-                           Clamp{{10, 10, 20, 20}, {10, 10, 20, 20}}}) {
+    for (const Clamp& c :
+         {Clamp{{-10, 5, 40, 30}, {0, 5, 40, 30}}, Clamp{{150, -3, 260, 120}, {150, 0, 200, 100}},
+          Clamp{{10, 10, 20, 20}, {10, 10, 20, 20}}}) {
         const RECT r = clampDirtyRect(c.in, 200, 100);
         EXPECT_TRUE(EqualRect(&r, &c.out)) << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom;
     }
@@ -140,8 +144,10 @@ TEST(CompositionSteps, ClampPlaceAndOverlap) {
         RECT item, dest;
         POINT source;
     };
-    for (const Place& p : {Place{{-10, 5, 40, 30}, {0, 5, 40, 30}, {10, 0}}, Place{{5, -4, 30, 10}, {5, 0, 30, 10}, {0, 4}},
-                           Place{{0, 0, 250, 120}, {0, 0, 200, 100}, {0, 0}}, Place{{20, 30, 60, 70}, {20, 30, 60, 70}, {0, 0}}}) {
+    for (const Place& p :
+         {Place{{-10, 5, 40, 30}, {0, 5, 40, 30}, {10, 0}}, Place{{5, -4, 30, 10}, {5, 0, 30, 10}, {0, 4}},
+          Place{{0, 0, 250, 120}, {0, 0, 200, 100}, {0, 0}},
+          Place{{20, 30, 60, 70}, {20, 30, 60, 70}, {0, 0}}}) {
         const FacePlacement got = placeFace(p.item, 200, 100);
         EXPECT_TRUE(EqualRect(&got.dest, &p.dest)) << got.dest.left << ',' << got.dest.top;
         EXPECT_EQ(got.source.x, p.source.x);
@@ -152,9 +158,10 @@ TEST(CompositionSteps, ClampPlaceAndOverlap) {
         int result;
         RECT out;
     };
-    for (const Overlap& o : {Overlap{{0, 0, 10, 10}, {5, 5, 20, 20}, 1, {5, 5, 10, 10}},
-                             Overlap{{0, 0, 10, 10}, {10, 0, 20, 10}, 0, {-1, -1, -1, -1}},  // edges touch only
-                             Overlap{{0, 0, 10, 10}, {3, 3, 3, 8}, 0, {-1, -1, -1, -1}}}) {
+    for (const Overlap& o :
+         {Overlap{{0, 0, 10, 10}, {5, 5, 20, 20}, 1, {5, 5, 10, 10}},
+          Overlap{{0, 0, 10, 10}, {10, 0, 20, 10}, 0, {-1, -1, -1, -1}},  // edges touch only
+          Overlap{{0, 0, 10, 10}, {3, 3, 3, 8}, 0, {-1, -1, -1, -1}}}) {
         RECT out{-1, -1, -1, -1};
         EXPECT_EQ(combineRects(o.a, o.b, out), o.result);
         EXPECT_TRUE(EqualRect(&out, &o.out));
@@ -185,10 +192,10 @@ TEST(AddRoundRectToPathI, IntegerArcBoxesClampedDiametersAndTheClosingTopEdge) {
         const float r = c.d / 2.0f;
         // Each quarter arc starts and ends on its box's edge midpoints.
         const kx::PointF ends[8] = {
-            {c.boxes[0].x + r, float(c.boxes[0].y)}, {float(c.boxes[0].x + c.d), c.boxes[0].y + r},
+            {c.boxes[0].x + r, float(c.boxes[0].y)},       {float(c.boxes[0].x + c.d), c.boxes[0].y + r},
             {float(c.boxes[1].x + c.d), c.boxes[1].y + r}, {c.boxes[1].x + r, float(c.boxes[1].y + c.d)},
             {c.boxes[2].x + r, float(c.boxes[2].y + c.d)}, {float(c.boxes[2].x), c.boxes[2].y + r},
-            {float(c.boxes[3].x), c.boxes[3].y + r}, {c.boxes[3].x + r, float(c.boxes[3].y)}};
+            {float(c.boxes[3].x), c.boxes[3].y + r},       {c.boxes[3].x + r, float(c.boxes[3].y)}};
         const int at[8] = {0, 3, 4, 7, 8, 11, 12, 15};
         for (int i = 0; i < 8; ++i) {
             EXPECT_NEAR(points[at[i]].X, ends[i].X, 0.01) << c.diameter << " point " << at[i];

@@ -11,8 +11,8 @@ using namespace painttest;
 
 namespace {
 
-constexpr std::uint32_t kBlue = 0xFF0000FF;          // the form's background
-constexpr std::uint32_t kHalfRed = 0x80400000;       // straight 0x80800000, premultiplied
+constexpr std::uint32_t kBlue = 0xFF0000FF;     // the form's background
+constexpr std::uint32_t kHalfRed = 0x80400000;  // straight 0x80800000, premultiplied
 constexpr std::uint32_t kHalfRedOverBlue = 0xFF40007F;
 constexpr std::uint32_t kGreen = 0xFF00FF00;
 
@@ -87,23 +87,27 @@ TEST(ComposeWindow, PartialCompositionRedrawsOnlyTheDirtyRectangle) {
     for (const Case& k : cases) {
         ComposedForm c;
         composeWindow(c.f.window());
-        const std::vector<std::uint32_t> before = pixelsOf(surfaceProperty(c.f.window(), prop::imageCache), 200, 100);
+        const std::vector<std::uint32_t> before =
+            pixelsOf(surfaceProperty(c.f.window(), prop::imageCache), 200, 100);
         // New faces everywhere; only the dirty rectangle may show them.
         c.leftEdge.setFace(solidFace(kGreen), 50, 25);
         c.half.setFace(solidFace(kGreen));
-        kx::MemorySurface partial = composeWindow(c.f.window(), nullptr, 255, k.byItem ? c.leftIndex : 0, k.dirty);
+        kx::MemorySurface partial =
+            composeWindow(c.f.window(), nullptr, 255, k.byItem ? c.leftIndex : 0, k.dirty);
         HDC cache = surfaceProperty(c.f.window(), prop::imageCache);
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 200; ++x) {
                 const POINT pt{x, y};
                 const std::uint32_t got = surfacePixel(partial.dc(), x, y);
                 if (!PtInRect(&k.redrawn, pt)) {
-                    ASSERT_EQ(got, before[static_cast<size_t>(y) * 200 + x]) << k.name << " outside at " << x << ',' << y;
+                    ASSERT_EQ(got, before[static_cast<size_t>(y) * 200 + x])
+                        << k.name << " outside at " << x << ',' << y;
                     continue;
                 }
                 const bool onLeftFace = x < 40 && y >= 5 && y < 30;
                 const bool onHalfFace = x >= 120 && x < 160 && y >= 20 && y < 60;
-                ASSERT_EQ(got, onLeftFace || onHalfFace ? kGreen : kBlue) << k.name << " inside at " << x << ',' << y;
+                ASSERT_EQ(got, onLeftFace || onHalfFace ? kGreen : kBlue)
+                    << k.name << " inside at " << x << ',' << y;
                 ASSERT_EQ(surfacePixel(cache, x, y), got) << k.name << " cache at " << x << ',' << y;
             }
     }
@@ -169,9 +173,9 @@ TEST(ClipToRoundedRegion, ContainersAndTheWindowRingKeepItemsInside) {
         int x, y;
         bool red;
     };
-    for (const Probe& p : {Probe{50, 50, true}, Probe{21, 50, false}, Probe{22, 50, true}, Probe{50, 21, false},
-                           Probe{50, 22, true}, Probe{76, 50, true}, Probe{78, 50, false}, Probe{22, 22, false},
-                           Probe{77, 77, false}})
+    for (const Probe& p : {Probe{50, 50, true}, Probe{21, 50, false}, Probe{22, 50, true},
+                           Probe{50, 21, false}, Probe{50, 22, true}, Probe{76, 50, true},
+                           Probe{78, 50, false}, Probe{22, 22, false}, Probe{77, 77, false}})
         EXPECT_EQ(surfacePixel(composed.dc(), p.x, p.y), p.red ? 0xFFFF0000u : kBlue) << p.x << ',' << p.y;
 }
 
@@ -187,9 +191,10 @@ TEST(ClipToRoundedRegion, TheBorderInsetKeepsItemsOffTheTwoPixelRing) {
             int x, y;
             bool red;
         };
-        for (const Probe& p : {Probe{1, 50, false}, Probe{2, 50, true}, Probe{197, 50, true}, Probe{198, 50, false},
-                               Probe{100, 1, false}, Probe{100, 2, true}, Probe{100, 97, true}, Probe{100, 98, false},
-                               Probe{0, 0, false}, Probe{2, 2, false}, Probe{4, 4, true}, Probe{100, 50, true}})
+        for (const Probe& p :
+             {Probe{1, 50, false}, Probe{2, 50, true}, Probe{197, 50, true}, Probe{198, 50, false},
+              Probe{100, 1, false}, Probe{100, 2, true}, Probe{100, 97, true}, Probe{100, 98, false},
+              Probe{0, 0, false}, Probe{2, 2, false}, Probe{4, 4, true}, Probe{100, 50, true}})
             EXPECT_EQ(surfacePixel(composed.dc(), p.x, p.y), p.red ? 0xFFFF0000u : kBlue)
                 << "corner " << corner << " at " << p.x << ',' << p.y;
     }
