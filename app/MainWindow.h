@@ -12,6 +12,8 @@ HWND mainWindow();
 [[noreturn]] void endProgram(int exitCode);
 // The install click: starts the install thread and the runtime thread and returns.
 void startInstall();
+// Closes the two worker threads' handles (the finish click's import path).
+void closeInstallThreads();
 
 // The installation's reports, on the user-interface thread.
 void setProgress(int value);
