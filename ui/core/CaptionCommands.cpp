@@ -52,11 +52,9 @@ ThunkOperation Form::thunkOperation(int n) const {
 }
 
 CallbackThunk* Form::methodThunk(int method, int argumentCount) {
-    for (const MethodThunkEntry& entry : methodThunkCache)
-        if (entry.key == method) return entry.thunk;
-    CallbackThunk* thunk = buildMethodThunk(kFormOperationBase + method, argumentCount);
-    methodThunkCache.push_back({method, thunk});
-    return thunk;
+    if (CallbackThunk* cached = methodThunkCache.find(method)) return cached;
+    unique_thunk thunk = buildMethodThunk(kFormOperationBase + method, argumentCount);
+    return thunk ? methodThunkCache.add(method, std::move(thunk)) : nullptr;
 }
 
 void Form::buildCaptionBar(int, int flags) {

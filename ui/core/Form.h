@@ -254,7 +254,7 @@ public:
     void updateRoundedRegion();
 
     // Fields, in declaration order of the form's record.
-    std::vector<MethodThunkEntry> methodThunkCache;
+    MethodThunkCache methodThunkCache;
     std::vector<OverlayImage> overlayImages;
     HWND ownerWindow = nullptr;
     HWND formWindowHandle = nullptr;

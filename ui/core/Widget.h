@@ -126,12 +126,12 @@ public:
     void setKeyDownRoutine(RoutineAddress r) { routines_[EVENT_KEY_DOWN] = r; }
     void setKeyUpRoutine(RoutineAddress r) { routines_[EVENT_KEY_UP] = r; }
 
-    // Each call builds a new thunk bound to this object; the caller owns it.
-    CallbackThunk* filterMessageThunk() { return buildMethodThunk(WidgetOperation::filterMessage, 4); }
-    CallbackThunk* handleMessageThunk() { return buildMethodThunk(WidgetOperation::handleMessage, 4); }
-    CallbackThunk* onTimerThunk() { return buildMethodThunk(WidgetOperation::onTimer, 4); }
-    CallbackThunk* onTransitionTickThunk() { return buildMethodThunk(WidgetOperation::onTransitionTick, 4); }
-    CallbackThunk* spareHookThunk() { return buildMethodThunk(WidgetOperation::spareHook, 1); }
+    // Each call builds a new thunk bound to this object for its owner.
+    unique_thunk filterMessageThunk() { return buildMethodThunk(WidgetOperation::filterMessage, 4); }
+    unique_thunk handleMessageThunk() { return buildMethodThunk(WidgetOperation::handleMessage, 4); }
+    unique_thunk onTimerThunk() { return buildMethodThunk(WidgetOperation::onTimer, 4); }
+    unique_thunk onTransitionTickThunk() { return buildMethodThunk(WidgetOperation::onTransitionTick, 4); }
+    unique_thunk spareHookThunk() { return buildMethodThunk(WidgetOperation::spareHook, 1); }
 
     int childIndexes(std::vector<int>& out) const;
     void addChildIndex(int index) { children_.push_back(index); }
@@ -142,8 +142,8 @@ public:
     void setResizedRoutine(RoutineAddress r) { routines_[EVENT_RESIZED] = r; }
     int hasHandle() const { return window_ ? 1 : 0; }
     void reset();
-    CallbackThunk* paintThunk() { return buildMethodThunk(WidgetOperation::paint, 3); }
-    CallbackThunk* eventRoutineThunk() { return buildMethodThunk(WidgetOperation::eventRoutine, 1); }
+    unique_thunk paintThunk() { return buildMethodThunk(WidgetOperation::paint, 3); }
+    unique_thunk eventRoutineThunk() { return buildMethodThunk(WidgetOperation::eventRoutine, 1); }
     Text textCopy() const { return text_; }
     int visibleFlag() const { return visible_; }
     void setVisibleFlag(int flag) { visible_ = flag; }
