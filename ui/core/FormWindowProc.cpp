@@ -77,8 +77,6 @@ int signedHigh(LPARAM v) { return static_cast<short>(HIWORD(v)); }
 
 }  // namespace
 
-int keyModifiers();
-
 LRESULT Form::onEraseBackground(HWND window, WPARAM wParam) {
     HDC dc = reinterpret_cast<HDC>(wParam);
     SetBkMode(dc, TRANSPARENT);

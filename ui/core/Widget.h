@@ -11,6 +11,7 @@
 #include "base/ByteBlock.h"
 #include "graphics/NinePatchSkin.h"
 #include "ui/core/CallbackThunk.h"
+#include "ui/core/ItemMessages.h"
 #include "ui/core/RoutineCall.h"
 
 // Numbers of the event routines.
@@ -48,11 +49,6 @@ constexpr int onTransitionTick = 7;
 constexpr int spareHook = 8;
 constexpr int filterMessage = 9;
 }  // namespace WidgetOperation
-
-// Messages that the widget base sends to forms and items.
-constexpr UINT MSG_GROUP_QUERY = 1185;
-constexpr UINT MSG_GET_FOCUSED_ITEM_RAW = 1186;
-constexpr UINT MSG_SET_FOCUSED_ITEM_RAW = 1187;
 
 enum PaintState : int { PAINT_NORMAL = 0, PAINT_HOVER = 1, PAINT_AFTER_LEAVE = 2, PAINT_PRESSED = 3, PAINT_REPAINT = 9 };
 
@@ -106,7 +102,7 @@ public:
         out = skin_.copy();
         return skinLoaded_;
     }
-    Text text(std::optional<Text> value = {}, bool updateWindow = true);
+    virtual Text text(std::optional<Text> value = {}, bool updateWindow = true);
     void storeText(const Text& value) { text_ = value; }
     void setItemIndex(int index) { itemIndex_ = index; }
     int itemIndex() const { return itemIndex_; }
