@@ -157,15 +157,15 @@ TEST(FormCopy, ACopyOwnsItsMembersAndSharesTheWindowButNotTheThunks) {
     ASSERT_EQ(form.methodThunkCache.size(), 1u);
     EXPECT_TRUE(copy->methodThunkCache.empty());
     EXPECT_NE(copy->methodThunk(1, 2), form.methodThunk(1, 2));
-    EXPECT_EQ(copy->captionBar.itemTooltip(1), form.captionBar.itemTooltip(1));
+    EXPECT_EQ(copy->captionBar->itemTooltip(1), form.captionBar->itemTooltip(1));
 
     copy->storeText("copy");
     copy->backgroundImage.push_back(4);
     copy->releaseMembers();
     EXPECT_EQ(form.textCopy(), "source");
     EXPECT_EQ(form.backgroundImage.size(), 3u);
-    EXPECT_EQ(form.captionBar.buttonCount(), 1);
-    EXPECT_EQ(copy->captionBar.buttonCount(), 0);
+    EXPECT_EQ(form.captionBar->buttonCount(), 1);
+    EXPECT_EQ(copy->captionBar->buttonCount(), 0);
     delete copy;
     DestroyWindow(window);
 }
