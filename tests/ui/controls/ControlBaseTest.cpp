@@ -171,6 +171,7 @@ TEST(ControlGeometry, SizeSettersAndMovingAContainer) {
 
     // Moving the container carries its child along without repainting the child.
     child.clearLogs();
+    box.clearLogs();
     box.move(70);
     EXPECT_EQ(itemOf(f.window(), b).rect.left, 70);
     EXPECT_EQ(itemOf(f.window(), c).rect.left, 74);

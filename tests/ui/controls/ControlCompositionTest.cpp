@@ -63,7 +63,9 @@ TEST(ControlComposition, OnlyTheControlsRectangleOfTheCacheChanges) {
 // A transparent face shows what lies under it: the old background under the new one at
 // the cross-fade's current alpha.
 TEST(ControlComposition, DuringACrossFadeTheRectangleFollowsTheFadesAlpha) {
-    painttest::AttachedForm f(200, 100);  // white background
+    AttachOptions white = painttest::AttachedForm::layeredOptions();
+    white.backgroundColor = 0xFFFFFF;
+    painttest::AttachedForm f(200, 100, white);
     f.show();
     ProbeControl p;
     p.createAt(f.window(), 30, 20, 40, 25);
