@@ -172,6 +172,7 @@ TEST(ControlGeometry, SizeSettersAndMovingAContainer) {
     // Moving the container carries its child along without repainting the child.
     child.clearLogs();
     box.clearLogs();
+    painttest::FrameRecorder frames;
     box.move(70);
     EXPECT_EQ(itemOf(f.window(), b).rect.left, 70);
     EXPECT_EQ(itemOf(f.window(), c).rect.left, 74);
@@ -180,8 +181,13 @@ TEST(ControlGeometry, SizeSettersAndMovingAContainer) {
     EXPECT_EQ(box.relativeRect().top, 20);
     EXPECT_EQ(widthOf(box.relativeRect()), 120);
 
-    box.applyBounds(75);
+    EXPECT_EQ(frames.count(f.window()), 0);
+
+    box.applyBounds(75);  // repaints and presents the form
     EXPECT_EQ(box.paints, std::vector<int>{PAINT_NORMAL});
+    painttest::pumpMessages(30);
+    ASSERT_GE(frames.count(f.window()), 1);
+    EXPECT_EQ(frames.last(f.window()).pixel(80, 25), probeFace(PAINT_NORMAL));
 }
 
 TEST(ControlMessages, KeysCarryTheModifiersAndTheRoutinesAnswer) {
