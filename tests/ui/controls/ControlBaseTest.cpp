@@ -234,6 +234,30 @@ TEST(ControlMessages, FocusLossRepaintsOnlyACheckBox) {
     EXPECT_EQ(routineCalls(), (std::vector<std::vector<std::uintptr_t>>{{static_cast<std::uintptr_t>(b)}}));
 }
 
+TEST(ControlMessages, FocusHoverAndBindingAskTheForm) {
+    painttest::AttachedForm f(300, 200);
+    f.show();
+    ProbeControl plain, stop;
+    const int ip = plain.createAt(f.window(), 0, 0, 20, 20);
+    const int is = stop.createAt(f.window(), 30, 0, 20, 20, KIND_PLAIN_BUTTON, 1);
+    EXPECT_EQ(plain.takeFocus(), 0);  // no tab stop
+    EXPECT_EQ(stop.takeFocus(), 1);
+    EXPECT_EQ(stop.isFocused(), 1);
+    EXPECT_EQ(plain.isFocused(), 0);
+    EXPECT_EQ(f.form.focusedItemIndex(), is);
+    f.form.hoveredItem = ip;
+    EXPECT_EQ(plain.isHovered(), 1);
+    EXPECT_EQ(stop.isHovered(), 0);
+
+    Control* variable = &stop;
+    EXPECT_EQ(Control::bindToItem(variable, f.window(), ip), &stop);
+    EXPECT_EQ(variable, &plain);
+    HWND unskinned = formtest::makePlainWindow(0, 0, 10, 10, "plain", false);
+    EXPECT_EQ(Control::bindToItem(variable, unskinned, ip), nullptr);
+    EXPECT_EQ(variable, &plain);
+    DestroyWindow(unskinned);
+}
+
 // A control created while another one holds the focus keeps the window's own procedure,
 // not the focus procedure that is in place for the moment.
 TEST(ControlMessages, ControlCreatedDuringAFocusSwapRestoresTheWindowsProcedure) {
