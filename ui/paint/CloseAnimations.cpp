@@ -77,8 +77,9 @@ void closeCollapseHorizontal(HWND window) {
     playTenFrameClose(window, 9, FrameDraw::stretch, SnapshotStyle::dropLayered);
 }
 
-void closeTvOff(HWND window, const ByteBlock& streakPicture) {
-    playTenFrameClose(window, 11, FrameDraw::blend, SnapshotStyle::dropLayered, true, streakPicture);
+void closeTvOff(HWND window) {
+    playTenFrameClose(window, 11, FrameDraw::blend, SnapshotStyle::dropLayered, true,
+                      payloadBytes(PayloadId::tvStreakPicture));
 }
 
 void closeFlip3D(HWND window) {
@@ -108,7 +109,7 @@ int Form::onClose(HWND window, UINT, WPARAM, LPARAM) {
     case 8: closeToRight(window); break;
     case 9: closeCollapseHorizontal(window); break;
     case 10: closeFlip3D(window); break;
-    case 11: closeTvOff(window, ByteBlock()); break;
+    case 11: closeTvOff(window); break;
     default: break;
     }
     return 1;

@@ -3,8 +3,6 @@
 // end before the window is destroyed; the window is left layered.
 #include <windows.h>
 
-#include "base/ByteBlock.h"
-
 // window: a form's window, or any other window, which is then animated from a snapshot.
 void closeZoomOut(HWND window);
 void closePulse(HWND window);
@@ -17,8 +15,7 @@ void closeToLeft(HWND window);
 void closeToRight(HWND window);
 void closeCollapseHorizontal(HWND window);
 void closeFlip3D(HWND window);
-// streakPicture: the glowing streak drawn over white in the last three frames.
-void closeTvOff(HWND window, const ByteBlock& streakPicture);
+void closeTvOff(HWND window);
 
 // 1 when the window's extended style has WS_EX_LAYERED, else 0.
 int hasLayeredStyle(HWND window);

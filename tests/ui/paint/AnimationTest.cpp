@@ -157,6 +157,35 @@ TEST(CloseAnimation, MainWindowShrinksToItsTopOnClose) {
     EXPECT_EQ(surfaces.net(), 0);
 }
 
+// TV off: the image collapses toward its centre line, then white with a glowing streak that
+// shortens; the last frame's height is negative, so it is never presented.
+TEST(CloseAnimation, TvOffEndsInAShorteningStreak) {
+    SurfaceCountScope surfaces;
+    {
+        AnimatedForm main(588, 438, animatedOptions(0, 11), solidFace(kRed));
+        main.attached.show();
+        const RECT r = windowRect(main.window());
+        FrameRecorder frames;
+        SleepRecorder sleeps;
+        const HWND w = main.window();
+        SendMessageA(w, WM_CLOSE, 0, 0);
+        const auto plan = closeFramePlan(11, r);
+        const auto& list = frames.frames(w);
+        expectFramesFollowPlan(list, plan, "tv off");
+        ASSERT_EQ(list.size(), 9u);
+        EXPECT_EQ(sleeps.sleeps(), sleepsOf(plan));
+        EXPECT_EQ(list[6].pixel(300, 60), kRed);
+        // Frame 8: the full-width streak over white at alpha 50; frame 9: half as wide over 30.
+        EXPECT_EQ(list[7].pixel(5, 5), premultiplied(0x32FFFFFF));
+        EXPECT_EQ(list[7].pixel(294, 33), 0xFFFFFFFFu);
+        EXPECT_EQ(list[8].pixel(20, 2), premultiplied(0x1EFFFFFF));
+        EXPECT_EQ(list[8].pixel(294, 8), 0xFFFFFFFFu);
+        EXPECT_NE(list[8].pixel(100, 8), 0xFFFFFFFFu);
+        EXPECT_FALSE(IsWindow(w));
+    }
+    EXPECT_EQ(surfaces.net(), 0);
+}
+
 // The message dialog's window: it bounces in on its first paint and pulses out on close.
 TEST(ShowAnimation, DialogBouncesInAndPulsesOut) {
     SurfaceCountScope surfaces;
