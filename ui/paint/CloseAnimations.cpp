@@ -13,8 +13,6 @@
 
 namespace {
 
-bool isSkinnedWindow(HWND window) { return readProp(window, prop::skinnedWindow) == 1; }
-
 // When the snapshot of a window that is not a skinned form drops WS_EX_LAYERED first.
 enum class SnapshotStyle { dropLayered, dropLayeredWhenSet, keep };
 

@@ -43,8 +43,8 @@ RECT windowRectOf(HWND window) {
     return r;
 }
 
-// The ten-frame shows: the client-sized frame (grown by `grow` on both sides) is reused and
-// never cleared; the window is composed once.
+// The ten-frame shows: the client-sized frame (grow pixels wider and taller for the bounce)
+// is reused and never cleared; the window is composed once.
 void playTenFrameShow(HWND window, int layered, int number, int grow = 0) {
     RECT client{};
     GetClientRect(window, &client);
@@ -63,9 +63,9 @@ void playTenFrameShow(HWND window, int layered, int number, int grow = 0) {
     }
 }
 
-bool isSkinnedWindow(HWND window) { return readProp(window, prop::skinnedWindow) == 1; }
-
 }  // namespace
+
+bool isSkinnedWindow(HWND window) { return readProp(window, prop::skinnedWindow) == 1; }
 
 void playFramePlan(HWND window, const std::vector<AnimationFrame>& plan, HDC source, int sourceWidth,
                    int sourceHeight, HDC frame, FrameDraw draw, const ByteBlock& streakPicture) {

@@ -95,6 +95,9 @@ struct BenchForm {
         form.attachToWindow(window, o);
         ShowWindow(window, SW_SHOWNOACTIVATE);
         UpdateWindow(window);
+        // The window keeps its newest composition as its image cache; one is there from the
+        // start, so that a run's own composition replaces it and the run's net count is its own.
+        composeWindow(window);
     }
     ~BenchForm() {
         if (IsWindow(window)) DestroyWindow(window);
@@ -149,6 +152,7 @@ void reportWorstFlipFrame() {
     std::sort(ms.begin(), ms.end());
     std::printf("flip_frame11_strips %zu\n", f.strips.size());
     std::printf("flip_frame11_median %.2f ms (goal <= 4 ms)\n", ms[ms.size() / 2]);
+    std::printf("flip_frame11_best %.2f ms\n", ms.front());
 }
 
 }  // namespace

@@ -361,4 +361,17 @@ TEST(CloseAnimation, PlainWindowClosesFromItsSnapshot) {
     EXPECT_EQ(surfaces.net(), 0);
 }
 
+// The bounce and both flips compose the window: one that is not a skinned form is left alone.
+TEST(ShowAnimation, ComposingAnimationsLeaveOtherWindowsAlone) {
+    TestWindow plain(80, 80, 120, 90, true);
+    FrameRecorder frames;
+    SleepRecorder sleeps;
+    showZoomBounce(plain.get(), 0);
+    showFlip3D(plain.get(), 0);
+    closeFlip3D(plain.get());
+    EXPECT_EQ(frames.count(plain.get()), 0);
+    EXPECT_TRUE(sleeps.sleeps().empty());
+    EXPECT_EQ(hasLayeredStyle(plain.get()), 0);
+}
+
 }  // namespace
