@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "graphics/LayeredDrawing.h"
@@ -135,24 +136,35 @@ void reportRun(const char* name, int w, int h, Run run) {
     std::printf("%s_surfaces_net %lld\n", name, net);
 }
 
-// The flip's costliest frame (11: the most strips) drawn without its present.
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The flip's costliest frame (11: the most strips) drawn without its present, and what its
+// fresh frame surface costs alone: the system's first write to each page of a new section.
 void reportWorstFlipFrame() {
     BenchForm bench(588, 438);
     kx::MemorySurface source = composeWindow(bench.window);
     const FlipFrame f = flipFramePlan(588, 438, 11, false);
-    std::vector<double> ms;
+    std::vector<double> frameMs, touchMs;
     for (int i = 0; i < 41; ++i) {
         const double t0 = now();
         const FlipFrame plan = flipFramePlan(588, 438, 11, false);
         kx::MemorySurface frame = drawFlipFrame(plan, source.dc(), 588, 438);
         GdiFlush();
         frame.reset();
-        ms.push_back((now() - t0) * 1e3);
+        const double t1 = now();
+        kx::MemorySurface fresh = kx::createBlankDCForRect(RECT{0, 0, 588, 438});
+        std::memset(fresh.bits(), 0, 588 * 438 * 4);
+        fresh.reset();
+        touchMs.push_back((now() - t1) * 1e3);
+        frameMs.push_back((t1 - t0) * 1e3);
     }
-    std::sort(ms.begin(), ms.end());
     std::printf("flip_frame11_strips %zu\n", f.strips.size());
-    std::printf("flip_frame11_median %.2f ms (goal <= 4 ms)\n", ms[ms.size() / 2]);
-    std::printf("flip_frame11_best %.2f ms\n", ms.front());
+    std::printf("flip_frame11_median %.2f ms (goal <= 4 ms)\n", median(frameMs));
+    std::printf("flip_frame11_best %.2f ms\n", *std::min_element(frameMs.begin(), frameMs.end()));
+    std::printf("fresh_588x438_surface_first_write_median %.2f ms\n", median(touchMs));
 }
 
 }  // namespace
