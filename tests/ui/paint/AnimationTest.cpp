@@ -291,29 +291,37 @@ TEST(CloseAnimation, ClosingQueryAndAnimationNumbers) {
 
 TEST(CloseAnimation, FadeAddsTheStyleOnlyToAFormNotLayered) {
     for (int layered : {1, 0}) {
-        AnimatedForm form(160, 100, animatedOptions(0, 0, false), solidFace(kBlue));
-        FrameRecorder frames;
-        SleepRecorder sleeps;
-        closeFade(form.window(), layered);
-        EXPECT_EQ(hasLayeredStyle(form.window()), layered ? 0 : 1);
-        EXPECT_EQ(sleeps.total(), 316);
-        ASSERT_EQ(frames.count(form.window()), 10);
-        EXPECT_EQ(frames.last(form.window()).call.alpha, 0);
+        SurfaceCountScope surfaces;
+        {
+            AnimatedForm form(160, 100, animatedOptions(0, 0, false), solidFace(kBlue));
+            FrameRecorder frames;
+            SleepRecorder sleeps;
+            closeFade(form.window(), layered);
+            EXPECT_EQ(hasLayeredStyle(form.window()), layered ? 0 : 1);
+            EXPECT_EQ(sleeps.total(), 316);
+            ASSERT_EQ(frames.count(form.window()), 10);
+            EXPECT_EQ(frames.last(form.window()).call.alpha, 0);
+        }
+        EXPECT_EQ(surfaces.net(), 0) << layered;
     }
 }
 
 TEST(ShowAnimation, FormNotLayeredEndsPlainAndRepaints) {
-    AnimatedForm form(160, 100, animatedOptions(0, 0, false), solidFace(kBlue));
-    form.attached.show();
-    ValidateRect(form.window(), nullptr);
-    FrameRecorder frames;
-    SleepRecorder sleeps;
-    showZoom(form.window(), 0);
-    EXPECT_EQ(frames.count(form.window()), 10);
-    EXPECT_EQ(hasLayeredStyle(form.window()), 0);
-    RECT update{};
-    ASSERT_TRUE(GetUpdateRect(form.window(), &update, FALSE));
-    EXPECT_TRUE(sameRect(update, RECT{0, 0, 160, 100}));
+    SurfaceCountScope surfaces;
+    {
+        AnimatedForm form(160, 100, animatedOptions(0, 0, false), solidFace(kBlue));
+        form.attached.show();
+        ValidateRect(form.window(), nullptr);
+        FrameRecorder frames;
+        SleepRecorder sleeps;
+        showZoom(form.window(), 0);
+        EXPECT_EQ(frames.count(form.window()), 10);
+        EXPECT_EQ(hasLayeredStyle(form.window()), 0);
+        RECT update{};
+        ASSERT_TRUE(GetUpdateRect(form.window(), &update, FALSE));
+        EXPECT_TRUE(sameRect(update, RECT{0, 0, 160, 100}));
+    }
+    EXPECT_EQ(surfaces.net(), 0);
 }
 
 TEST(ShowAnimation, PlayShowAnimationNumbers) {
@@ -324,17 +332,21 @@ TEST(ShowAnimation, PlayShowAnimationNumbers) {
     };
     const Case cases[] = {{std::nullopt, 10, 220}, {0, 1, 0}, {11, 1, 0}};
     for (const Case& c : cases) {
-        AnimatedForm form(160, 100, animatedOptions(0, 0), solidFace(kBlue));
-        form.attached.show();
-        const RECT r = windowRect(form.window());
-        FrameRecorder frames;
-        SleepRecorder sleeps;
-        if (c.number) form.attached.form.playShowAnimation(*c.number);
-        else form.attached.form.playShowAnimation();
-        ASSERT_EQ(frames.count(form.window()), c.frames);
-        EXPECT_EQ(sleeps.total(), c.sleepTotal);
-        for (const auto& f : frames.frames(form.window())) EXPECT_TRUE(sameRect(f.call.rect, r));
-        EXPECT_EQ(frames.last(form.window()).call.alpha, 255);
+        SurfaceCountScope surfaces;
+        {
+            AnimatedForm form(160, 100, animatedOptions(0, 0), solidFace(kBlue));
+            form.attached.show();
+            const RECT r = windowRect(form.window());
+            FrameRecorder frames;
+            SleepRecorder sleeps;
+            if (c.number) form.attached.form.playShowAnimation(*c.number);
+            else form.attached.form.playShowAnimation();
+            ASSERT_EQ(frames.count(form.window()), c.frames);
+            EXPECT_EQ(sleeps.total(), c.sleepTotal);
+            for (const auto& f : frames.frames(form.window())) EXPECT_TRUE(sameRect(f.call.rect, r));
+            EXPECT_EQ(frames.last(form.window()).call.alpha, 255);
+        }
+        EXPECT_EQ(surfaces.net(), 0);
     }
 }
 
