@@ -106,3 +106,40 @@ void drawTextInRect(kx::Graphics& graphics, const Text& text, const kx::RectF& l
     brush.setColor(kx::colorToArgb(static_cast<std::uint32_t>(textColor), 254));
     graphics.drawString(text, font, brush, kx::RectF(x + 1, y + 1, fw, fh), format);
 }
+
+RECT titleLayoutRect(int borderWidth, bool hasIcon, int textWidth, int titleSize, int formWidth) {
+    const int b = borderWidth < 3 ? 3 : borderWidth;
+    RECT r;
+    r.left = hasIcon ? b + 23 : b + 3;
+    r.top = b + 3;
+    r.right = r.left + textWidth;
+    if (r.right - r.left > formWidth - 100 && formWidth > 100) r.right = formWidth - 100;
+    r.bottom = r.top + titleSize + 3;
+    return r;
+}
+
+kx::RectF titleTextRect(const RECT& titleRect, int textWidth, int clientWidth, int titleSize, bool yaHeiFace) {
+    int width = textWidth;
+    if (width > clientWidth - 100 && clientWidth > 100) width = clientWidth - 100;
+    const float y = static_cast<float>(titleRect.top) - (yaHeiFace ? 3.0f : 0.0f);
+    return kx::RectF(static_cast<float>(titleRect.left), y, static_cast<float>(width),
+                     static_cast<float>(titleSize + 6));
+}
+
+RECT titleBandRect(const RECT& titleRect, const kx::RectF& textRect, int clientWidth, int clientHeight) {
+    RECT band;
+    band.left = titleRect.left < 0 ? 0 : titleRect.left;
+    band.right = clientWidth;
+    band.top = static_cast<LONG>(textRect.Y);
+    band.bottom = static_cast<LONG>(textRect.Y + textRect.Height) + 2;
+    if (band.top < 0) band.top = 0;
+    if (band.bottom > clientHeight) band.bottom = clientHeight;
+    if (band.right < band.left) band.right = band.left;
+    if (band.bottom < band.top) band.bottom = band.top;
+    return band;
+}
+
+int titleIconTop(const RECT& titleRect, bool glow) {
+    const float centred = static_cast<float>(titleRect.bottom - titleRect.top - 17) / 2.0f;
+    return static_cast<int>(static_cast<float>(titleRect.top) - (glow ? 0.0f : 1.0f) + centred);
+}

@@ -1,6 +1,8 @@
 #pragma once
 // Text that the form's title and the controls share: the one-line width of a text, and the
 // glow text renderer (a blurred copy and an outline in the glow colour under the text).
+#include <windows.h>
+
 #include "base/ByteBlock.h"
 #include "graphics/GraphicsTypes.h"
 
@@ -33,3 +35,17 @@ struct GlowTextOptions {
 // are 0x00BBGGRR. Leaves the graphics' text rendering hint at anti-aliased, grid-fitted.
 void drawTextInRect(kx::Graphics& graphics, const Text& text, const kx::RectF& layoutRect,
                     int textColor, int glowColor, const GlowTextOptions& options = {});
+
+// Title layout as pure arithmetic over a measured text width.
+// The title rectangle {left, top, right, bottom}: after the border (at least 3) and the
+// icon; never closer than 100 pixels to the right edge of a form wider than 100.
+RECT titleLayoutRect(int borderWidth, bool hasIcon, int textWidth, int titleSize, int formWidth);
+// The rectangle the title text is laid out in; "微软雅黑" sits 3 pixels higher.
+kx::RectF titleTextRect(const RECT& titleRect, int textWidth, int clientWidth, int titleSize,
+                        bool yaHeiFace);
+// The band a title change clears and restores: every row the text's layers reach (they
+// spread 2 pixels right and down of the layout rectangle and may pass titleRect), from the
+// title's left to the client's right edge, inside the surface.
+RECT titleBandRect(const RECT& titleRect, const kx::RectF& textRect, int clientWidth, int clientHeight);
+// Top of the 17 x 17 icon, centred on the title (1 pixel higher without glow).
+int titleIconTop(const RECT& titleRect, bool glow);
