@@ -9,6 +9,8 @@
 #include "graphics/Graphics.h"
 #include "graphics/LayeredDrawing.h"
 #include "graphics/LinearGradientBrush.h"
+#include "ui/core/Form.h"
+#include "ui/core/WindowProperties.h"
 
 namespace {
 
@@ -106,4 +108,21 @@ ByteBlock fadeImageEdges(const ByteBlock& image, std::optional<int> fadeWidth, i
     }
     g.deleteGraphics();
     return canvas.saveToBytes(Text(kx::kImageFormatPng));
+}
+
+void Form::setBackgroundBitmap(const ByteBlock&) {}
+
+void Form::startCrossFade(int periodMs) {
+    writeProp(formWindowHandle, prop::crossFading, 1);
+    writeProp(formWindowHandle, prop::crossFadeSource, reinterpret_cast<std::intptr_t>(fadePreviousDC.dc()));
+    writeProp(formWindowHandle, prop::crossFadeAlpha, 25);
+    fadeTimerId = SetTimer(formWindowHandle, 768, static_cast<UINT>(periodMs), nullptr);
+    fadeAlpha = 25;
+}
+
+void Form::crossFadeStep(int alpha) {
+    if (alpha == 250)
+        writeProp(formWindowHandle, prop::crossFading, 0);
+    else
+        writeProp(formWindowHandle, prop::crossFadeAlpha, alpha);
 }

@@ -9,6 +9,7 @@
 #include "graphics/LayeredDrawing.h"
 #include "graphics/SolidBrush.h"
 #include "graphics/StringFormat.h"
+#include "ui/core/Form.h"
 
 namespace {
 
@@ -143,3 +144,17 @@ int titleIconTop(const RECT& titleRect, bool glow) {
     const float centred = static_cast<float>(titleRect.bottom - titleRect.top - 17) / 2.0f;
     return static_cast<int>(static_cast<float>(titleRect.top) - (glow ? 0.0f : 1.0f) + centred);
 }
+
+void Form::setTitleFont(std::optional<Text> face, std::optional<int> color, std::optional<int> size,
+                        std::optional<int> style, std::optional<bool> glow, std::optional<int> glowColor, bool) {
+    if (face) titleFont.face = kx::isFontInstalled(*face) ? *face : Text("宋体");
+    if (color) titleFont.color = *color;
+    if (size) titleFont.size = *size;
+    if (style) titleFont.style = *style;
+    if (glow) titleFont.glow = *glow;
+    if (glowColor) titleFont.glowColor = *glowColor;
+}
+
+void Form::layoutTitle() {}
+
+void Form::drawTitle(bool) {}
