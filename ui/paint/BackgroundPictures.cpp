@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/ScopedWin.h"
@@ -11,6 +12,9 @@
 #include "graphics/LinearGradientBrush.h"
 #include "ui/core/Form.h"
 #include "ui/core/WindowProperties.h"
+#include "ui/core/WindowRegistry.h"
+#include "ui/paint/SurfaceHelpers.h"
+#include "ui/paint/WindowCompositor.h"
 
 namespace {
 
@@ -110,19 +114,121 @@ ByteBlock fadeImageEdges(const ByteBlock& image, std::optional<int> fadeWidth, i
     return canvas.saveToBytes(Text(kx::kImageFormatPng));
 }
 
-void Form::setBackgroundBitmap(const ByteBlock&) {}
+namespace {
+
+bool isLayered(HWND window) { return readProp(window, prop::layeredMode) == 1; }
+
+// A plain window's embedded forms draw its background under theirs: they follow each change.
+void notifyEmbeddedForms(HWND window) {
+    if (isLayered(window)) return;
+    WindowRecord* record = windowRegistry.recordOf(window);
+    if (!record) return;
+    for (HWND child : record->embeddedWindows) {
+        SendMessageA(child, MSG_BACKGROUND_CHANGED, 0, 0);
+        InvalidateRect(child, nullptr, FALSE);
+    }
+}
+
+}  // namespace
+
+HDC Form::backgroundDC() const { return surfaceProperty(formWindowHandle, prop::backgroundSurface); }
+
+void Form::setBackgroundBitmap(const ByteBlock& image) {
+    if (image.empty()) {
+        pictureSurface.reset();
+        pictureWidth = pictureHeight = 0;
+        return;
+    }
+    kx::Image picture;
+    picture.loadFromBytes(image);
+    pictureWidth = static_cast<int>(picture.getWidth());
+    pictureHeight = static_cast<int>(picture.getHeight());
+    pictureSurface = createBlankOrImageDC(pictureWidth, pictureHeight, ByteBlock(), 0);
+    kx::Graphics g;
+    g.createFromHdc(pictureSurface.dc());
+    g.drawImageRect(picture, 0, 0, static_cast<float>(pictureWidth), static_cast<float>(pictureHeight));
+}
+
+void Form::setBackgroundImage(std::optional<int> color, std::optional<int> alpha, const std::optional<ByteBlock>& image,
+                              std::optional<int> layout, bool crossFade, int crossFadePeriod) {
+    HWND window = formWindowHandle;
+    if (color) backgroundColor = *color;
+    if (alpha) backgroundAlpha = *alpha;
+    if (image) {
+        backgroundIsNinePatch = pngIsNinePatch(*image);
+        if (backgroundIsNinePatch) backgroundSkin.load(*image);
+        backgroundImage = *image;
+        if (!layered && !image->empty() && !backgroundIsNinePatch) {
+            // The picture's edges melt into the colour that fills the rest of the window.
+            backgroundColor = sampleImageColor(backgroundImage);
+            backgroundImage = fadeImageEdges(backgroundImage, std::nullopt, backgroundColor);
+        }
+        setBackgroundBitmap(backgroundImage);
+    }
+    if (layout) backgroundLayout = *layout;
+    if (embedded) {
+        repaintNeeded = 1;
+        if (isLayered(ownerWindow))
+            PostMessageA(window, WM_PAINT, 0, 0);
+        else
+            InvalidateRect(window, nullptr, FALSE);
+        return;
+    }
+    if (!crossFade) {
+        renderBackground(true, false);
+        notifyEmbeddedForms(window);
+        return;
+    }
+    RECT r{};
+    GetClientRect(window, &r);
+    if (formWidth && formHeight) {
+        r.right = r.left + formWidth;
+        r.bottom = r.top + formHeight;
+    }
+    kx::MemorySurface source = kx::createBlankDCForRect(r);
+    BitBlt(source.dc(), 0, 0, r.right - r.left, r.bottom - r.top, backgroundDC(), 0, 0, SRCCOPY);
+    // A fade restarted while one runs: the new source is published before the old one is
+    // freed, so a control composing in between never reads a released surface.
+    kx::MemorySurface running(std::move(fadePreviousDC));
+    fadePreviousDC = std::move(source);
+    writeProp(window, prop::crossFadeSource, reinterpret_cast<std::intptr_t>(fadePreviousDC.dc()));
+    running.reset();
+    renderBackground(false, false);
+    startCrossFade(crossFadePeriod);
+}
 
 void Form::startCrossFade(int periodMs) {
-    writeProp(formWindowHandle, prop::crossFading, 1);
-    writeProp(formWindowHandle, prop::crossFadeSource, reinterpret_cast<std::intptr_t>(fadePreviousDC.dc()));
-    writeProp(formWindowHandle, prop::crossFadeAlpha, 25);
-    fadeTimerId = SetTimer(formWindowHandle, 768, static_cast<UINT>(periodMs), nullptr);
+    HWND window = formWindowHandle;
+    writeProp(window, prop::crossFading, 1);
+    writeProp(window, prop::crossFadeSource, reinterpret_cast<std::intptr_t>(fadePreviousDC.dc()));
+    // A timer of the same id replaces the running one.
+    fadeTimerId = SetTimer(window, kCrossFadeTimerId, static_cast<UINT>(periodMs), nullptr);
     fadeAlpha = 25;
+    writeProp(window, prop::crossFadeAlpha, 25);
 }
 
 void Form::crossFadeStep(int alpha) {
-    if (alpha == 250)
-        writeProp(formWindowHandle, prop::crossFading, 0);
-    else
-        writeProp(formWindowHandle, prop::crossFadeAlpha, alpha);
+    HWND window = formWindowHandle;
+    HDC composed = nullptr;
+    // 250 ends the fade with a plain frame; a larger alpha (a tick after the end) would wrap
+    // to a nearly transparent one, so it ends the fade too.
+    if (alpha >= 250) {
+        writeProp(window, prop::crossFading, 0);
+        composed = composeWindowIntoCache(window);
+    } else {
+        const int a = std::max(alpha, 0);
+        writeProp(window, prop::crossFadeAlpha, a);
+        composed = composeWindowIntoCache(window, fadePreviousDC.dc(), a);
+    }
+    if (composed) {
+        if (isLayered(window)) {
+            kx::updateLayeredWindow(window, composed, 255);
+        } else {
+            RECT r{};
+            GetClientRect(window, &r);
+            win::WindowDC target = wholeWindowDCExcludingChildren(window);
+            BitBlt(target.get(), 0, 0, r.right - r.left, r.bottom - r.top, composed, 0, 0, SRCCOPY);
+        }
+    }
+    notifyEmbeddedForms(window);
 }

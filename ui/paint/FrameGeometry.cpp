@@ -44,8 +44,8 @@ std::vector<BorderStroke> borderStrokes(const FrameShape& s, int borderColor) {
     }
     if (s.thinBorder) {
         const RoundBox main = box(0, 0, W - 1, H - 1, corner(kLineCorner));
-        out.push_back({main, kx::colorToArgb(0, 100)});
-        out.push_back({main, kx::colorToArgb(color, 150)});
+        out.push_back({main, kx::colorToArgb(0, 100), true});
+        out.push_back({main, kx::colorToArgb(color, 150), true});
         return out;
     }
     const int n = s.maximized ? 0 : 1;
@@ -55,9 +55,9 @@ std::vector<BorderStroke> borderStrokes(const FrameShape& s, int borderColor) {
     const RoundBox main = box(1, 1, W - 1 - k, H - 1 - k, corner(kLineCorner));
     const RoundBox inner =
         s.roundedCorners ? box(2, 2, W - 1 - k2, H - 1 - k2, kLineCorner) : box(2, 2, W - 5, H - 5, 0);
-    out.push_back({outer, kx::colorToArgb(color, 50)});
-    out.push_back({main, kx::colorToArgb(0, 100)});
-    out.push_back({main, kx::colorToArgb(color, 150)});
+    out.push_back({outer, kx::colorToArgb(color, 50), true});
+    out.push_back({main, kx::colorToArgb(0, 100), true});
+    out.push_back({main, kx::colorToArgb(color, 150), true});
     out.push_back({inner, kx::colorToArgb(0xFFFFFF, 100)});
     return out;
 }

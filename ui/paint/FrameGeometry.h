@@ -36,6 +36,7 @@ inline bool frameClips(const FrameShape& shape) { return shape.skinLoaded; }
 struct BorderStroke {
     RoundBox box;
     kx::ArgbColor color;
+    bool smoothed = false;  // drawn with anti-aliasing (a layered window's outer and main lines)
 };
 // The one-pixel border lines in drawing order; none without a border. borderColor is 0x00BBGGRR.
 std::vector<BorderStroke> borderStrokes(const FrameShape& shape, int borderColor);

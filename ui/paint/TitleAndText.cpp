@@ -10,6 +10,8 @@
 #include "graphics/SolidBrush.h"
 #include "graphics/StringFormat.h"
 #include "ui/core/Form.h"
+#include "ui/core/WindowProperties.h"
+#include "ui/paint/SurfaceHelpers.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ constexpr int kCompositingHighSpeed = 1;
 constexpr int kPixelOffsetNone = 3;
 constexpr int kTrimmingEllipsisCharacter = 3;
 constexpr int kFormatNoWrap = 0x1000;
+const char* const kImageFormatIcon = "{B96B3CB5-0728-11D3-9D7B-0000F81EF32E}";
 
 }  // namespace
 
@@ -145,16 +148,94 @@ int titleIconTop(const RECT& titleRect, bool glow) {
     return static_cast<int>(static_cast<float>(titleRect.top) - (glow ? 0.0f : 1.0f) + centred);
 }
 
+Text installedTitleFace(const Text& face, const std::function<bool(const Text&)>& isInstalled) {
+    if (isInstalled(face)) return face;
+    return isInstalled("微软雅黑") ? Text("微软雅黑") : Text("宋体");
+}
+
 void Form::setTitleFont(std::optional<Text> face, std::optional<int> color, std::optional<int> size,
-                        std::optional<int> style, std::optional<bool> glow, std::optional<int> glowColor, bool) {
-    if (face) titleFont.face = kx::isFontInstalled(*face) ? *face : Text("宋体");
+                        std::optional<int> style, std::optional<bool> glow, std::optional<int> glowColor,
+                        bool redraw) {
+    if (face) titleFont.face = *face;
     if (color) titleFont.color = *color;
     if (size) titleFont.size = *size;
     if (style) titleFont.style = *style;
     if (glow) titleFont.glow = *glow;
     if (glowColor) titleFont.glowColor = *glowColor;
+    titleFont.face = installedTitleFace(titleFont.face, [](const Text& f) { return kx::isFontInstalled(f); });
+    if (redraw && readProp(formWindowHandle, prop::registryIndex) > 0) drawTitle(nullptr, false);
 }
 
-void Form::layoutTitle() {}
+void Form::layoutTitle() {
+    const int textWidth = measureTextWidth(windowText(formWindowHandle), titleFont.face, titleFont.size,
+                                           titleFont.style, kx::StringFormat());
+    titleRect = titleLayoutRect(borderWidth, !iconImage.empty(), textWidth, titleFont.size, width());
+}
 
-void Form::drawTitle(bool) {}
+void Form::drawTitle(kx::Graphics* graphics, bool fromRender) {
+    if (!showTitle) return;
+    const Text text = textCopy();
+    kx::StringFormat format;
+    format.genericTypographic();
+    format.setFlags(kFormatNoWrap);
+    format.setTrimming(kTrimmingEllipsisCharacter);
+    format.setLineAlign(0);
+    format.setAlign(0);
+    RECT client{};
+    GetClientRect(formWindowHandle, &client);
+    const int textWidth =
+        measureTextWidth(text, titleFont.face, titleFont.size, titleFont.style, kx::StringFormat());
+    const kx::RectF layout =
+        titleTextRect(titleRect, textWidth, client.right, titleFont.size, isYaHei(titleFont.face));
+
+    kx::Graphics own;
+    HDC bg = surfaceProperty(formWindowHandle, prop::backgroundSurface);
+    if (!fromRender) {
+        if (!bg) return;
+        // Every row the old text reached goes back to the background saved by the render
+        // (a copy is what clearing and blending it at 255 give): the text spreads beyond
+        // titleRect, and a narrower title would leave the old one's pixels behind.
+        const RECT& band = titleBand;
+        BitBlt(bg, band.left, band.top, band.right - band.left, band.bottom - band.top, titleBackground.dc(), 0, 0,
+               SRCCOPY);
+        own.createFromHdc(bg);
+        own.setTextRenderingHint(kTextHintAntiAliasGridFit);
+        graphics = &own;
+    }
+    if (!graphics) return;
+    if (titleFont.glow) {
+        GlowTextOptions o;
+        o.fontName = titleFont.face;
+        o.style = titleFont.style;
+        o.size = static_cast<float>(titleFont.size);
+        o.stringFormat = &format;
+        drawTextInRect(*graphics, text, layout, titleFont.color, titleFont.glowColor, o);
+    } else {
+        kx::Font font;
+        font.createFromName(titleFont.face, static_cast<float>(titleFont.size), titleFont.style, 0);
+        kx::SolidBrush brush;
+        brush.create(kx::colorToArgb(static_cast<std::uint32_t>(titleFont.color), 254));
+        graphics->drawString(text, font, brush, layout, format);
+    }
+    if (!fromRender) {
+        own.deleteGraphics();
+        present(formWindowHandle);
+    }
+}
+
+void Form::drawIcon(kx::Graphics& graphics) {
+    if (iconImage.empty()) return;
+    const int y = titleIconTop(titleRect, titleFont.glow);
+    const int x = borderWidth + 3;
+    kx::Bitmap picture;
+    if (!picture.loadFromBytes(iconImage)) return;
+    if (picture.getRawFormat() != kImageFormatIcon) {
+        graphics.drawImageRect(picture, static_cast<float>(x), static_cast<float>(y), 17, 17);
+        return;
+    }
+    win::unique_hicon icon(picture.toHicon());
+    if (!icon) return;
+    graphics.flush();
+    DrawIconEx(surfaceProperty(formWindowHandle, prop::backgroundSurface), x, y, icon.get(), 17, 17, 0, nullptr,
+               DI_NORMAL);
+}

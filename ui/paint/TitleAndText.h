@@ -3,6 +3,8 @@
 // glow text renderer (a blurred copy and an outline in the glow colour under the text).
 #include <windows.h>
 
+#include <functional>
+
 #include "base/ByteBlock.h"
 #include "graphics/GraphicsTypes.h"
 
@@ -49,3 +51,8 @@ kx::RectF titleTextRect(const RECT& titleRect, int textWidth, int clientWidth, i
 RECT titleBandRect(const RECT& titleRect, const kx::RectF& textRect, int clientWidth, int clientHeight);
 // Top of the 17 x 17 icon, centred on the title (1 pixel higher without glow).
 int titleIconTop(const RECT& titleRect, bool glow);
+
+// The title face drawn 3 pixels higher.
+inline bool isYaHei(const Text& face) { return face == "微软雅黑"; }
+// A face that is not installed falls back to "微软雅黑" when that is installed, else "宋体".
+Text installedTitleFace(const Text& face, const std::function<bool(const Text&)>& isInstalled);
