@@ -269,3 +269,26 @@ TEST(TitleDrawing, SetTitleFontKeepsWhatIsNotGiven) {
     EXPECT_FALSE(f.form.titleFont.glow);
     EXPECT_EQ(f.form.titleFont.glowColor, 0x445566);
 }
+
+TEST(BackgroundRender, LayeredModeAndLayoutSetters) {
+    AttachedForm f(200, 100);
+    ASSERT_TRUE(GetWindowLongA(f.window(), GWL_EXSTYLE) & WS_EX_LAYERED);
+    SetWindowLongA(f.window(), GWL_EXSTYLE, GetWindowLongA(f.window(), GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+    f.form.setLayeredMode(false);
+    EXPECT_FALSE(GetWindowLongA(f.window(), GWL_EXSTYLE) & WS_EX_LAYERED);
+    EXPECT_TRUE(GetWindowLongA(f.window(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW) << "other bits kept";
+    EXPECT_EQ(readProp(f.window(), prop::layeredMode), 0);
+    EXPECT_EQ(f.form.layered, 0);
+    f.form.setLayeredMode(true);
+    EXPECT_TRUE(GetWindowLongA(f.window(), GWL_EXSTYLE) & WS_EX_LAYERED);
+    EXPECT_EQ(readProp(f.window(), prop::layeredMode), 1);
+    EXPECT_EQ(f.form.layered, 1);
+    f.form.setBackgroundLayout(3);
+    EXPECT_EQ(f.form.backgroundLayout, 3);
+    f.form.borderWidth = 3;
+    const RECT inner = f.form.innerRect();
+    EXPECT_EQ(inner.left, 3);
+    EXPECT_EQ(inner.top, 3);
+    EXPECT_EQ(inner.right, 197);
+    EXPECT_EQ(inner.bottom, 97);
+}

@@ -155,3 +155,28 @@ TEST(BackgroundChange, ALayeredWindowKeepsTheColourGiven) {
     EXPECT_EQ(surfacePixel(ff.f.form.backgroundDC(), 10, 10), 0xFF00FF00u);
     EXPECT_EQ(surfacePixel(ff.f.form.backgroundDC(), 100, 50), argbOf(0x123456));
 }
+
+TEST(BackgroundChange, AnEmbeddedFormChangesNothingUntilItPaints) {
+    AttachOptions hostOptions = solid(kOld);
+    hostOptions.layered = false;
+    AttachedForm host(300, 200, hostOptions);
+    host.show();
+    HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 20, 20, 100, 60, host.window(), nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    Form embedded;
+    AttachChildOptions o;
+    o.hostWindow = host.window();
+    o.backgroundColor = kOld;
+    o.backgroundAlpha = 255;
+    ASSERT_EQ(embedded.attachToChildWindow(child, o), child);
+    embedded.renderBackground();
+    const std::uint32_t before = surfacePixel(embedded.backgroundDC(), 50, 30);
+    FrameRecorder frames;
+    embedded.repaintNeeded = 0;
+    embedded.setBackgroundImage(kNew, {}, {}, {}, true);
+    EXPECT_EQ(surfacePixel(embedded.backgroundDC(), 50, 30), before);
+    EXPECT_EQ(embedded.repaintNeeded, 1);
+    EXPECT_EQ(readProp(child, prop::crossFading), 0) << "an embedded form does not fade";
+    EXPECT_EQ(frames.count(host.window()), 0);
+    DestroyWindow(child);
+}
