@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake make g++-mingw-w64-x86-64 g++-mingw-w64-i686 googletest wine64 fonts-wine
       fonts-wqy-microhei locales xvfb x11-utils xdotool imagemagick
-      qemu-user-static gcc-multilib g++-multilib python3)
+      qemu-user-static gcc-multilib g++-multilib python3 python3-pil)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
