@@ -5,6 +5,7 @@
 #include "graphics/Image.h"
 #include "graphics/LayeredDrawing.h"
 #include "ui/core/Form.h"
+#include "ui/paint/BackgroundRender.h"
 #include "ui/paint/Flip3D.h"
 #include "ui/paint/PaintSeams.h"
 #include "ui/paint/SurfaceHelpers.h"
@@ -109,10 +110,6 @@ void showFlip3D(HWND window, int layered) {
         removeLayeredStyle(window);
         InvalidateRect(window, nullptr, FALSE);
     }
-}
-
-void removeLayeredStyle(HWND window) {
-    SetWindowLongA(window, GWL_EXSTYLE, GetWindowLongA(window, GWL_EXSTYLE) & ~WS_EX_LAYERED);
 }
 
 void Form::playShowAnimation(int number) {
