@@ -33,3 +33,6 @@ private:
 };
 
 }  // namespace seam
+
+// The installer's code names the same seams by this name.
+namespace seams = seam;
