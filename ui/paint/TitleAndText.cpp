@@ -9,6 +9,7 @@
 #include "graphics/LayeredDrawing.h"
 #include "graphics/SolidBrush.h"
 #include "graphics/StringFormat.h"
+#include "ui/core/Form.h"
 
 namespace {
 
@@ -106,3 +107,17 @@ void drawTextInRect(kx::Graphics& graphics, const Text& text, const kx::RectF& l
     brush.setColor(kx::colorToArgb(static_cast<std::uint32_t>(textColor), 254));
     graphics.drawString(text, font, brush, kx::RectF(x + 1, y + 1, fw, fh), format);
 }
+
+void Form::setTitleFont(std::optional<Text> face, std::optional<int> color, std::optional<int> size,
+                        std::optional<int> style, std::optional<bool> glow, std::optional<int> glowColor, bool) {
+    if (face) titleFont.face = kx::isFontInstalled(*face) ? *face : Text("宋体");
+    if (color) titleFont.color = *color;
+    if (size) titleFont.size = *size;
+    if (style) titleFont.style = *style;
+    if (glow) titleFont.glow = *glow;
+    if (glowColor) titleFont.glowColor = *glowColor;
+}
+
+void Form::layoutTitle() {}
+
+void Form::drawTitle(bool) {}

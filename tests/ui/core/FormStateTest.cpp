@@ -143,7 +143,7 @@ TEST(FormState, FromWindowFindsTheOwningForm) {
     DestroyWindow(plain);
 }
 
-TEST(FormCopy, ACopyOwnsItsMembersAndSharesTheWindow) {
+TEST(FormCopy, ACopyOwnsItsMembersAndSharesTheWindowButNotTheThunks) {
     HWND window = makePlainWindow(10, 10, 300, 200, "source");
     Form form;
     AttachOptions o;
@@ -153,17 +153,19 @@ TEST(FormCopy, ACopyOwnsItsMembersAndSharesTheWindow) {
     Form* copy = form.copy();
     EXPECT_EQ(copy->handle(), window);
     EXPECT_EQ(copy->formWindowHandle, window);
-    ASSERT_EQ(copy->methodThunkCache.size(), 1u);
-    EXPECT_EQ(copy->methodThunkCache[0].thunk, form.methodThunkCache[0].thunk);
-    EXPECT_EQ(copy->captionBar.itemTooltip(1), form.captionBar.itemTooltip(1));
+    // A thunk calls the object it was built for: the copy builds its own.
+    ASSERT_EQ(form.methodThunkCache.size(), 1u);
+    EXPECT_TRUE(copy->methodThunkCache.empty());
+    EXPECT_NE(copy->methodThunk(1, 2), form.methodThunk(1, 2));
+    EXPECT_EQ(copy->captionBar->itemTooltip(1), form.captionBar->itemTooltip(1));
 
     copy->storeText("copy");
     copy->backgroundImage.push_back(4);
     copy->releaseMembers();
     EXPECT_EQ(form.textCopy(), "source");
     EXPECT_EQ(form.backgroundImage.size(), 3u);
-    EXPECT_EQ(form.captionBar.buttonCount(), 1);
-    EXPECT_EQ(copy->captionBar.buttonCount(), 0);
+    EXPECT_EQ(form.captionBar->buttonCount(), 1);
+    EXPECT_EQ(copy->captionBar->buttonCount(), 0);
     delete copy;
     DestroyWindow(window);
 }
