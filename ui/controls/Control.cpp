@@ -24,6 +24,25 @@ Control::Control() {
     setFont(Text("宋体"), 0, 12, 0, 0, 0xFFFFFF, 4);
 }
 
+Control::Control(const Control& other) : Widget(other) { *this = other; }
+
+Control& Control::operator=(const Control& other) {
+    if (this == &other) return *this;
+    Widget::operator=(other);
+    transitions_.clear();
+    transitionTimer_ = 0;
+    tag_ = other.tag_;
+    font_ = other.font_;
+    backgroundColor_ = other.backgroundColor_;
+    backgroundAlpha_ = other.backgroundAlpha_;
+    savedParentProcedure_ = other.savedParentProcedure_;
+    tabStop_ = other.tabStop_;
+    cursor_ = other.cursor_;
+    cursorFromFile_ = false;
+    storedFlag_ = other.storedFlag_;
+    return *this;
+}
+
 WindowRecord* Control::windowRecord() const { return windowRegistry.recordOf(handle()); }
 
 ItemRecord* Control::itemRecord() const {

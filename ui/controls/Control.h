@@ -49,6 +49,11 @@ public:
     static constexpr int kClassOperationBase = WidgetOperation::filterMessage;
 
     Control();
+    ~Control() override = default;
+    // A copy holds the same values but none of what runs: no fades, no timer, no thunks of
+    // its own yet, and a cursor it does not own.
+    Control(const Control& other);
+    Control& operator=(const Control& other);
 
     // Creation and registration.
     // The new item index; the existing one when already created; 0 when the parent is not

@@ -90,7 +90,7 @@ void Form::buildCaptionBar(int, int flags) {
 }
 
 int Form::onCaptionButton(int, int position) {
-    if (readProp(formWindowHandle, "Fc_lbID") <= 0) return 0;
+    if (readProp(formWindowHandle, prop::registryIndex) <= 0) return 0;
     const Text t = captionBar->itemTooltip(position);
     if (t == "关闭") {
         postClose();

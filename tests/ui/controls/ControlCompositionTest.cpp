@@ -6,6 +6,7 @@
 #include "graphics/Graphics.h"
 #include "tests/ui/controls/ControlTestSupport.h"
 #include "tests/ui/paint/PaintTestSupport.h"
+#include "ui/paint/SurfaceHelpers.h"
 
 using namespace controltest;
 using painttest::surfacePixel;

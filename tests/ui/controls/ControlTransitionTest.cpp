@@ -69,7 +69,11 @@ TEST(ControlTransition, ADefaultFadeStepsTwentyFiveAndEndsOpaqueAfterEightTicks)
 TEST(ControlTransition, AHighStartAlphaCopiesThePictureAtOnce) {
     FadeFixture x;
     TimerRecorder timers;
-    ASSERT_EQ(x.p.startTransition(solid(40, 20, kRed), TransitionOptions{0, 210}), 1);
+    ASSERT_EQ(x.p.startTransition(solid(40, 20, kRed), [] {
+        TransitionOptions o;
+        o.startAlpha = 210;
+        return o;
+    }()), 1);
     EXPECT_EQ(x.face(), kRed);
     ASSERT_EQ(x.p.transitions().size(), 1u);
     EXPECT_EQ(x.p.transitions()[0].finished, 1);

@@ -67,13 +67,13 @@ TEST(FormState, CursorsByNumberGoToTheClassAndTheProperty) {
     HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
     EXPECT_EQ(form.setCursor(12), 1);
     EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrA(window, GCLP_HCURSOR)), hand);
-    EXPECT_EQ(reinterpret_cast<HCURSOR>(readProp(window, "Ck_YGbzz")), hand);
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(readProp(window, prop::savedCursor)), hand);
     // With an item under the mouse only the field and the property change.
     form.hoveredItem = 1;
     EXPECT_EQ(form.setCursor(99), 1);
     EXPECT_EQ(form.cursor, LoadCursorA(nullptr, IDC_ARROW));
     EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrA(window, GCLP_HCURSOR)), hand);
-    EXPECT_EQ(reinterpret_cast<HCURSOR>(readProp(window, "Ck_YGbzz")), LoadCursorA(nullptr, IDC_ARROW));
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(readProp(window, prop::savedCursor)), LoadCursorA(nullptr, IDC_ARROW));
     EXPECT_EQ(form.setCursor(0, "C:\\no such cursor.cur"), 0);
     EXPECT_EQ(form.cursor, LoadCursorA(nullptr, IDC_ARROW));
     form.hoveredItem = 0;
