@@ -1,5 +1,7 @@
 #include "ui/controls/ImageBox.h"
 
+#include "ui/controls/ItemLifetime.h"
+
 #include <algorithm>
 
 #include "graphics/Graphics.h"
@@ -27,7 +29,7 @@ kx::MemorySurface copyOf(HDC source, int width, int height) {
 ImageBox::ImageBox() { setFont("宋体", 0, 12, 0, 0, 0xFFFFFF, 4); }
 
 ImageBox::~ImageBox() {
-    if (itemIndex() > 0 && IsWindow(handle())) destroy();
+    destroyOwnItem(*this);
     stopTimer(slideTimer_);
     stopTimer(fadeTimer_);
 }

@@ -1,5 +1,7 @@
 #include "ui/controls/Label.h"
 
+#include "ui/controls/ItemLifetime.h"
+
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/GraphicsPath.h"
@@ -55,7 +57,7 @@ LabelTextLayout labelTextLayout(const Text& text, int multiLine, int trimWithEll
 Label::Label() { setFont("宋体", 0, 12, 0, 0, 0xFFFFFF, 4); }
 
 Label::~Label() {
-    if (itemIndex() > 0 && IsWindow(handle())) destroy();
+    destroyOwnItem(*this);
 }
 
 int Label::create(const LabelCreate& c) {

@@ -1,5 +1,7 @@
 #include "ui/controls/LinkLabel.h"
 
+#include "ui/controls/ItemLifetime.h"
+
 #include "base/SystemSeams.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
@@ -23,7 +25,7 @@ constexpr int kFrameAlpha = 150;
 }  // namespace
 
 LinkLabel::~LinkLabel() {
-    if (itemIndex() > 0 && IsWindow(handle())) destroy();
+    destroyOwnItem(*this);
 }
 
 int LinkLabel::create(const LinkLabelCreate& c) {

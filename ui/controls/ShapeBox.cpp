@@ -1,5 +1,7 @@
 #include "ui/controls/ShapeBox.h"
 
+#include "ui/controls/ItemLifetime.h"
+
 #include "graphics/Bitmap.h"
 #include "graphics/Graphics.h"
 #include "graphics/GraphicsPath.h"
@@ -35,7 +37,7 @@ kx::ArgbColor argb(int colour, int alpha) { return kx::colorToArgb(static_cast<s
 ShapeBox::ShapeBox() { setFont("宋体", 0, 12, 0, 0, 0xFFFFFF, 4); }
 
 ShapeBox::~ShapeBox() {
-    if (itemIndex() > 0 && IsWindow(handle())) destroy();
+    destroyOwnItem(*this);
 }
 
 int ShapeBox::create(const ShapeBoxCreate& c) {
