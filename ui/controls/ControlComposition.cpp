@@ -9,6 +9,7 @@
 #include "ui/core/WindowRegistry.h"
 #include "ui/paint/SurfaceHelpers.h"
 #include "ui/paint/WindowCompositor.h"
+#include "ui/paint/WindowSnapshots.h"
 
 namespace {
 
@@ -116,7 +117,8 @@ ByteBlock Control::snapshot(std::optional<Text> format, std::optional<int> width
         SetStretchBltMode(picture.dc(), COLORONCOLOR);  // the default mode turns dropped rows black
         StretchBlt(picture.dc(), 0, 0, w, h, composed.dc(), absoluteX(), absoluteY(), ownWidth, ownHeight, SRCCOPY);
     }
-    kx::Bitmap bitmap;
-    if (!bitmap.fromHbitmap(picture.bitmap())) return {};
-    return bitmap.saveToBytes(format.value_or(Text(kBmpFormat)));
+    win::unique_hbitmap bitmap = copyDCToBitmap(picture.detach(), w, h, 1);
+    kx::Bitmap encoded;
+    if (!bitmap || !encoded.fromHbitmap(bitmap.get())) return {};
+    return encoded.saveToBytes(format.value_or(Text(kBmpFormat)));
 }

@@ -114,9 +114,10 @@ int Control::drawTransition(int n) {
         return 0;
     }
     t.alpha += kAlphaStep;
-    // A host resized during the fade would leave a half-blended face: end every fade.
+    // A host resized during the fade would leave a half-blended face: end every fade. A
+    // step that finished its fade leaves none.
     const SIZE host = hostSize(handle());
-    if (host.cx != t.hostWidth || host.cy != t.hostHeight) {
+    if (!t.finished && (host.cx != t.hostWidth || host.cy != t.hostHeight)) {
         stopTransitions();
         repaint();
     }

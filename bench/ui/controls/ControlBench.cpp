@@ -12,6 +12,7 @@
 #include "graphics/LayeredDrawing.h"
 #include "ui/controls/Control.h"
 #include "ui/core/Form.h"
+#include "ui/core/WindowProperties.h"
 #include "ui/core/WindowLibrary.h"
 #include "ui/paint/SurfaceHelpers.h"
 #include "ui/paint/WindowCompositor.h"
@@ -132,6 +133,39 @@ int main() {
         }
         button.stopTransitions();
     }
+    // Its two parts apart: the blend step, and the partial composition with the fresh
+    // window-sized surface it returns.
+    std::vector<double> blend, compose, fresh;
+    for (int fade = 0; fade < 40; ++fade) {
+        button.startTransition(picture());
+        for (int step = 0; step < 7; ++step) {
+            double t0 = now();
+            button.drawTransition(1);
+            blend.push_back((now() - t0) * 1e3);
+            t0 = now();
+            kx::MemorySurface composed = composeWindow(window, nullptr, 255, button.itemIndex());
+            compose.push_back((now() - t0) * 1e3);
+            t0 = now();
+            kx::MemorySurface blank = kx::createBlankDCForRect(RECT{0, 0, 588, 438});
+            blank.reset();
+            fresh.push_back((now() - t0) * 1e3);
+        }
+        button.stopTransitions();
+    }
+    // Where the partial composition goes: the window-sized copy of the cache around the
+    // control's rectangle into a fresh surface.
+    std::vector<double> copyAround;
+    {
+        HDC cache = surfaceProperty(window, prop::imageCache);
+        const RECT r{168, 300, 419, 362};
+        for (int i = 0; i < 100; ++i) {
+            const double t0 = now();
+            kx::MemorySurface s = kx::createBlankDCForRect(RECT{0, 0, 588, 438});
+            ExcludeClipRect(s.dc(), r.left, r.top, r.right, r.bottom);
+            BitBlt(s.dc(), 0, 0, 588, 438, cache, 0, 0, SRCCOPY);
+            copyAround.push_back((now() - t0) * 1e3);
+        }
+    }
     // The update alone, at the same size.
     std::vector<double> present;
     kx::MemorySurface frame = composeWindow(window);
@@ -151,6 +185,10 @@ int main() {
     std::printf("transition_tick_without_update %.3f ms\n", tick);
     std::printf("transition_tick_share_of_60hz_frame %.1f %%\n", tick / 16.7 * 100.0);
     std::printf("transition_tick_with_update %.3f ms\n", median(whole));
+    std::printf("transition_blend_step_251x62 %.3f ms\n", median(blend));
+    std::printf("partial_composition_588x438 %.3f ms\n", median(compose));
+    std::printf("fresh_window_surface_made_and_freed %.3f ms\n", median(fresh));
+    std::printf("cache_copy_around_the_control_588x438 %.3f ms\n", median(copyAround));
     std::printf("layered_update_588x438 %.3f ms\n", median(present));
     std::printf("fade_surfaces_made_minus_released %lld count\n",
                 (after.made - before.made) - (after.released - before.released));

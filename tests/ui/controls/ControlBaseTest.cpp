@@ -171,6 +171,8 @@ TEST(ControlGeometry, SizeSettersAndMovingAContainer) {
 
     // Moving the container carries its child along without repainting the child.
     child.clearLogs();
+    box.clearLogs();
+    painttest::FrameRecorder frames;
     box.move(70);
     EXPECT_EQ(itemOf(f.window(), b).rect.left, 70);
     EXPECT_EQ(itemOf(f.window(), c).rect.left, 74);
@@ -179,8 +181,13 @@ TEST(ControlGeometry, SizeSettersAndMovingAContainer) {
     EXPECT_EQ(box.relativeRect().top, 20);
     EXPECT_EQ(widthOf(box.relativeRect()), 120);
 
-    box.applyBounds(75);
+    EXPECT_EQ(frames.count(f.window()), 0);
+
+    box.applyBounds(75);  // repaints and presents the form
     EXPECT_EQ(box.paints, std::vector<int>{PAINT_NORMAL});
+    painttest::pumpMessages(30);
+    ASSERT_GE(frames.count(f.window()), 1);
+    EXPECT_EQ(frames.last(f.window()).pixel(80, 25), probeFace(PAINT_NORMAL));
 }
 
 TEST(ControlMessages, KeysCarryTheModifiersAndTheRoutinesAnswer) {
@@ -225,6 +232,30 @@ TEST(ControlMessages, FocusLossRepaintsOnlyACheckBox) {
     EXPECT_TRUE(label.paints.empty());
     EXPECT_EQ(box.paints, std::vector<int>{PAINT_REPAINT});
     EXPECT_EQ(routineCalls(), (std::vector<std::vector<std::uintptr_t>>{{static_cast<std::uintptr_t>(b)}}));
+}
+
+TEST(ControlMessages, FocusHoverAndBindingAskTheForm) {
+    painttest::AttachedForm f(300, 200);
+    f.show();
+    ProbeControl plain, stop;
+    const int ip = plain.createAt(f.window(), 0, 0, 20, 20);
+    const int is = stop.createAt(f.window(), 30, 0, 20, 20, KIND_PLAIN_BUTTON, 1);
+    EXPECT_EQ(plain.takeFocus(), 0);  // no tab stop
+    EXPECT_EQ(stop.takeFocus(), 1);
+    EXPECT_EQ(stop.isFocused(), 1);
+    EXPECT_EQ(plain.isFocused(), 0);
+    EXPECT_EQ(f.form.focusedItemIndex(), is);
+    f.form.hoveredItem = ip;
+    EXPECT_EQ(plain.isHovered(), 1);
+    EXPECT_EQ(stop.isHovered(), 0);
+
+    Control* variable = &stop;
+    EXPECT_EQ(Control::bindToItem(variable, f.window(), ip), &stop);
+    EXPECT_EQ(variable, &plain);
+    HWND unskinned = formtest::makePlainWindow(0, 0, 10, 10, "plain", false);
+    EXPECT_EQ(Control::bindToItem(variable, unskinned, ip), nullptr);
+    EXPECT_EQ(variable, &plain);
+    DestroyWindow(unskinned);
 }
 
 // A control created while another one holds the focus keeps the window's own procedure,

@@ -63,7 +63,9 @@ TEST(ControlComposition, OnlyTheControlsRectangleOfTheCacheChanges) {
 // A transparent face shows what lies under it: the old background under the new one at
 // the cross-fade's current alpha.
 TEST(ControlComposition, DuringACrossFadeTheRectangleFollowsTheFadesAlpha) {
-    painttest::AttachedForm f(200, 100);  // white background
+    AttachOptions white = painttest::AttachedForm::layeredOptions();
+    white.backgroundColor = 0xFFFFFF;
+    painttest::AttachedForm f(200, 100, white);
     f.show();
     ProbeControl p;
     p.createAt(f.window(), 30, 20, 40, 25);
@@ -126,6 +128,41 @@ TEST(ControlComposition, AnEmbeddedFormsControlUpdatesItsLayeredHost) {
     EXPECT_EQ(frames.last(host.window()).pixel(inHost.left + 12, inHost.top + 7), probeFace(PAINT_PRESSED));
     p.destroy();
     DestroyWindow(child);
+}
+
+COLORREF screenPixel(HWND window, int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    HDC screen = GetDC(nullptr);
+    const COLORREF c = GetPixel(screen, p.x, p.y);
+    ReleaseDC(nullptr, screen);
+    return c;
+}
+
+// A window that is not layered gets the control's rectangle copied onto its client area,
+// around the native child windows.
+TEST(ControlComposition, APlainWindowGetsTheRectangleButNotOverItsChildWindows) {
+    AttachOptions o = painttest::AttachedForm::layeredOptions();
+    o.layered = false;
+    o.backgroundColor = 0xFFFFFF;
+    painttest::AttachedForm f(200, 100, o);
+    f.show();
+    f.form.redraw(1);  // a plain window's first frame
+    painttest::pumpMessages(50);
+    HWND edit = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BLACKRECT, 60, 30, 40, 20, f.window(),
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+    UpdateWindow(edit);
+    ProbeControl p;
+    p.createAt(f.window(), 20, 20, 60, 30);
+    p.paint(PAINT_PRESSED);
+    GdiFlush();
+    const COLORREF pressed = RGB(0xC0, 0, 0);
+    EXPECT_EQ(screenPixel(f.window(), 25, 25), pressed);
+    EXPECT_EQ(screenPixel(f.window(), 79, 25), pressed);
+    EXPECT_EQ(screenPixel(f.window(), 20, 49), pressed);
+    EXPECT_NE(screenPixel(f.window(), 65, 35), pressed);  // the child window keeps its pixels
+    EXPECT_NE(screenPixel(f.window(), 81, 25), pressed);  // outside the control
+    p.destroy();
 }
 
 TEST(ControlComposition, SnapshotAtItsOwnSizeAndScaled) {
