@@ -69,6 +69,8 @@ void startInstall() {
     threads = startInstallThreads(reports);
 }
 
+void closeInstallThreads() { threads = InstallThreads{}; }
+
 void setProgress(int value) {
     if (value == position) return;
     position = value;

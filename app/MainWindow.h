@@ -4,16 +4,16 @@
 #include <windows.h>
 
 #include "base/ByteBlock.h"
+#include "install/MainWindowServices.h"
 
-// Creates the main window (588 by 438 at 50, 50, no caption text); returns once made.
-void loadWindow();
+// loadWindow creates it 588 by 438 at 50, 50, with no caption text.
 HWND mainWindow();
-// Runs the user-interface thread's message loop until the main window is gone.
-void runMessageLoop();
 // Runs the exit clean-up once and ends the process with the code.
 [[noreturn]] void endProgram(int exitCode);
 // The install click: starts the install thread and the runtime thread and returns.
 void startInstall();
+// Closes the two worker threads' handles (the finish click's import path).
+void closeInstallThreads();
 
 // The installation's reports, on the user-interface thread.
 void setProgress(int value);

@@ -33,3 +33,8 @@ private:
 };
 
 }  // namespace seam
+
+// The older name of the shell seam: the same pointer.
+namespace seams {
+inline seam::ShellExecuteFn& shellExecute = seam::shellExecute;
+}  // namespace seams

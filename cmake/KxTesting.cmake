@@ -1,4 +1,4 @@
-# kx_add_test(NAME SOURCES ... [LIBS ...] [PAYLOADS] [TIMEOUT s] [RESOURCE_LOCK name])
+# kx_add_test(NAME SOURCES ... [LIBS ...] [PAYLOADS] [TIMEOUT s] [RESOURCE_LOCK name] [ENV VAR=value])
 # One GoogleTest program; each of its tests becomes a ctest test that runs under
 # wine64 in the session that tests/harness/run-tests.sh prepared (prefix, display,
 # code page 936). Every run has a time limit: some GDI+ calls abort under Wine.
@@ -6,7 +6,7 @@
 # folder's files) from running at the same time as each other. SERIAL tests run alone:
 # they drive the display's one mouse cursor.
 function(kx_add_test name)
-    cmake_parse_arguments(T "PAYLOADS;SERIAL" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "PAYLOADS;SERIAL" "TIMEOUT;RESOURCE_LOCK;ENV" "SOURCES;LIBS" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 60)
     endif()
@@ -16,6 +16,14 @@ function(kx_add_test name)
         kx_embed_payloads(${name})
     endif()
     set(props TIMEOUT ${T_TIMEOUT} ENVIRONMENT "LANG=zh_CN.UTF-8")
+    if(T_ENV)
+        # One more variable; a second ENVIRONMENT entry would not survive test discovery.
+        string(FIND "${T_ENV}" "=" eq)
+        string(SUBSTRING "${T_ENV}" 0 ${eq} env_name)
+        math(EXPR eq "${eq} + 1")
+        string(SUBSTRING "${T_ENV}" ${eq} -1 env_value)
+        list(APPEND props ENVIRONMENT_MODIFICATION "${env_name}=set:${env_value}")
+    endif()
     if(T_RESOURCE_LOCK)
         list(APPEND props RESOURCE_LOCK ${T_RESOURCE_LOCK})
     endif()

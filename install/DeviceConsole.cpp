@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "base/ScopedWin.h"
 #include "install/FileAccess.h"
 #include "install/ProgramRunner.h"
 #include "install/SystemFolders.h"
@@ -22,21 +23,23 @@ Text outputFile() { return tempFolder() + "bat.db"; }
 
 Text probePattern(int n) { return "PCI\\VEN_1102&DEV_000" + std::to_string(n) + "&CC_040100"; }
 
-Text commandLine(const Text& systemFolder, const Text& command, const Text& outputFile) {
-    Text inner = quoted(systemFolder + "devcon.dll") + " " + command;
-    if (!outputFile.empty()) inner += "  > " + quoted(outputFile);
-    return quoted(systemFolder + "cmd.exe") + " /c " + quoted(inner);
+Text commandLine(const Text& systemFolder, const Text& command) {
+    return quoted(systemFolder + "cmd.exe") + " /c " + quoted(quoted(systemFolder + "devcon.dll") + " " + command);
 }
 
-void run(const Text& command) { runProgram(commandLine(systemFolder(), command, Text()), SW_HIDE, WaitFor::exit); }
+void run(const Text& command) { runProgram(commandLine(systemFolder(), command), SW_HIDE, WaitFor::exit); }
 
 Text runAndRead(const Text& command) {
     Text out = outputFile();
-    // A file that cannot be removed (read-only, locked) would still hold an earlier
-    // command's output if this run cannot write it: its contents are then not trusted.
-    bool stale = !DeleteFileA(out.c_str()) && fileExists(out);
-    runProgram(commandLine(systemFolder(), command, out), SW_HIDE, WaitFor::exit);
-    return stale ? Text() : readFileText(out);
+    {
+        // Inheritable, so the interpreter and the tool it starts write into it.
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        win::unique_hfile file(CreateFileA(out.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) return Text();
+        runProgram(commandLine(systemFolder(), command), SW_HIDE, WaitFor::exit, file.get());
+    }
+    return readFileText(out);
 }
 
 bool contains(const Text& output, const char* phrase) {

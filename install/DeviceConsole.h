@@ -1,7 +1,10 @@
 #pragma once
 // The device console tool, written as devcon.dll into the system folder and run through
 // the command interpreter, hidden and waited for. Output that is examined goes to bat.db
-// in the temporary folder and is read back whole.
+// in the temporary folder and is read back whole. That folder's path never reaches the
+// interpreter: it expands %NAME% even inside quotes, so a user folder named with % and a
+// defined variable's name would send the output elsewhere. The file is opened here and
+// handed over as standard output instead of a "> file" redirection.
 #include "base/ByteBlock.h"
 
 namespace devcon {
@@ -17,13 +20,14 @@ Text probePattern(int n);
 // The command line for one tool command. The interpreter and the tool are named by their
 // full paths in the system folder, so a cmd.exe or devcon.dll planted in the current
 // folder or beside the exe never runs; the outer quotes are the ones cmd /c strips.
-// With outputFile, standard output is redirected there ("  > " and the quoted path).
-Text commandLine(const Text& systemFolder, const Text& command, const Text& outputFile);
+Text commandLine(const Text& systemFolder, const Text& command);
 
 // Runs the command with its output on the console (not examined).
 void run(const Text& command);
 // Runs the command with its output sent to bat.db and returns that output. The file is
-// removed first, so a file left by an earlier command is never read as this one's output.
+// replaced first, so a file left by an earlier command is never read as this one's output;
+// when it cannot be replaced the command does not run (as with a failed redirection) and
+// the output is empty.
 Text runAndRead(const Text& command);
 
 // Case-insensitive search for a phrase anywhere in the output.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/ScopedWin.h"
+#include "base/SystemSeams.h"
 #include "install/DeviceConsole.h"
 #include "install/FileAccess.h"
 #include "install/FsRedirection.h"
@@ -144,7 +145,7 @@ Text DriverInstaller::detectChannelLayout() {
 Text DriverInstaller::windowsVersionName() { return windowsVersionNameFor(GetVersion()); }
 
 void DriverInstaller::shellOpen(const Text& file) {
-    ShellExecuteA(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWMINIMIZED);
+    seams::shellExecute(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWMINIMIZED);
 }
 
 int DriverInstaller::runRegistrationInstaller() {

@@ -2,10 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/AppGlobals.h"
-#include "app/MainWindow.h"
 #include "install/CreditFile.h"
 #include "install/DriverInstaller.h"
+#include "install/MainWindowServices.h"
 #include "install/ReportRelay.h"
 #include "install/WorkerGate.h"
 #include "ui/core/WindowLibrary.h"

@@ -15,15 +15,20 @@ long long now() {
 }
 }  // namespace
 
-bool runProgram(const Text& commandLine, int showCommand, WaitFor wait) {
+bool runProgram(const Text& commandLine, int showCommand, WaitFor wait, HANDLE output) {
     long long start = now();
     STARTUPINFOA si{};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESHOWWINDOW;
     si.wShowWindow = static_cast<WORD>(showCommand);
+    if (output) {
+        si.dwFlags |= STARTF_USESTDHANDLES;
+        si.hStdOutput = output;
+    }
     PROCESS_INFORMATION pi{};
     Text line = commandLine;  // CreateProcessA may write into its command line
-    bool started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+    bool started =
+        CreateProcessA(nullptr, line.data(), nullptr, nullptr, output != nullptr, 0, nullptr, nullptr, &si, &pi);
     if (started) {
         win::unique_handle process(pi.hProcess), thread(pi.hThread);
         if (wait == WaitFor::exit) WaitForSingleObject(process.get(), INFINITE);

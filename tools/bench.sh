@@ -3,6 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/tools/setup-machine.sh"
+bash "$root/tools/build.sh" i686  # the shipped exe, measured by exe_size_bench
 bash "$root/tools/build.sh" x86_64 -DKX_BUILD_TESTS=ON
 source "$root/tests/harness/wine-session.sh"
 session=$(mktemp -d /tmp/kxbench.XXXXXX)

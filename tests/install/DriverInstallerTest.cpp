@@ -83,9 +83,8 @@ TEST(DeviceConsoleText, ProbePatternsAndCommandLines) {
     EXPECT_EQ(devcon::probePattern(1), "PCI\\VEN_1102&DEV_0001&CC_040100");
     EXPECT_EQ(devcon::probePattern(4), "PCI\\VEN_1102&DEV_0004&CC_040100");
     EXPECT_EQ(devcon::probePattern(10), "PCI\\VEN_1102&DEV_00010&CC_040100");
-    EXPECT_EQ(devcon::commandLine("C:\\s\\", "rescan ", ""), "\"C:\\s\\cmd.exe\" /c \"\"C:\\s\\devcon.dll\" rescan \"");
-    EXPECT_EQ(devcon::commandLine("C:\\s\\", "find \"x\"", "C:\\a b&c\\bat.db"),
-              "\"C:\\s\\cmd.exe\" /c \"\"C:\\s\\devcon.dll\" find \"x\"  > \"C:\\a b&c\\bat.db\"\"");
+    EXPECT_EQ(devcon::commandLine("C:\\s\\", "rescan "), "\"C:\\s\\cmd.exe\" /c \"\"C:\\s\\devcon.dll\" rescan \"");
+    EXPECT_EQ(devcon::commandLine("C:\\s\\", "find \"x\""), "\"C:\\s\\cmd.exe\" /c \"\"C:\\s\\devcon.dll\" find \"x\"\"");
     EXPECT_TRUE(devcon::contains("..DRIVERS INSTALLED successfully...", devcon::kUpdateSucceededPhrase));
     EXPECT_FALSE(devcon::devicesFound(""));
     EXPECT_FALSE(devcon::devicesFound("no matching devices found.\r\n"));
@@ -126,20 +125,22 @@ TEST_F(Installer, OutputLeftFromAnEarlierRunIsNotRead) {
     kxtest::writeText(batDb, "    Name: kX 10k2 Audio (3552) - Generic\r\nDrivers installed successfully.\r\n");
     box.scenario("devices=4\ndrivers=10k1\n");
     EXPECT_EQ(di.detectChannelLayout(), "5.1");
-    // A file that cannot be replaced leaves the output unknown, not the old one.
-    kxtest::writeText(batDb, "    Name: kX 10k2 Audio (3552) - Generic\r\n");
-    SetFileAttributesA(batDb.c_str(), FILE_ATTRIBUTE_READONLY);
+    // A file that cannot be replaced (here held open by another program without write
+    // sharing) leaves the output unknown, not the old one.
+    kxtest::writeText(batDb, "    Name: kX 10k2 Audio (3552) - Generic\r\nDrivers installed successfully.\r\n");
+    win::unique_hfile lock(
+        CreateFileA(batDb.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(lock);
     EXPECT_EQ(di.detectChannelLayout(), "");
-    box.scenario("devices=4\nupdate=empty\n");
+    box.scenario("devices=4\nupdate=success\n");
     EXPECT_EQ(di.updateDriver(), "02");
-    SetFileAttributesA(batDb.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(Installer, UpdateResults) {
     box.scenario("devices=\n");
     setMatchedHardwareId("");
     EXPECT_EQ(di.updateDriver(), "01");
-    EXPECT_EQ(box.devconLog().back(), "\"" + systemFolder() + "devcon.dll\" update \"" + windowsFolder() + "kx.inf\"   \tfile");
+    EXPECT_EQ(box.devconLog().back(), "\"" + systemFolder() + "devcon.dll\" update \"" + windowsFolder() + "kx.inf\" \tfile");
     box.scenario("devices=4\nupdate=empty\n");
     EXPECT_EQ(di.updateDriver(), "02");
     box.scenario("devices=4\nupdate=case\n");
@@ -286,7 +287,7 @@ TEST(InstallerPaths, TemporaryFolderWithBlankAndAmpersand) {
     EXPECT_TRUE(kxtest::fileExists(box.temp() + "bat.db"));
     std::vector<std::string> log = box.devconLog();
     ASSERT_EQ(log.size(), 2u) << joined(log);
-    EXPECT_EQ(log[1], "\"" + systemFolder() + "devcon.dll\" find \"PCI\\VEN_1102&DEV_000*&CC_040100\"  \tfile");
+    EXPECT_EQ(log[1], "\"" + systemFolder() + "devcon.dll\" find \"PCI\\VEN_1102&DEV_000*&CC_040100\"\tfile");
     // Nothing landed beside the folder (a broken redirection writes to "...\kx").
     std::string parent = box.temp().substr(0, box.temp().size() - std::string("kx tmp & x\\").size());
     EXPECT_FALSE(kxtest::fileExists(parent + "kx"));
@@ -295,6 +296,28 @@ TEST(InstallerPaths, TemporaryFolderWithBlankAndAmpersand) {
     EXPECT_EQ(di.runRegistrationInstaller(), 1);
     EXPECT_EQ(box.setupLog(), box.temp() + "KX-Setup.exe\t\"" + box.temp() + "KX-Setup.exe\" /S\n" + box.temp() +
                                   "KX-Setup.dll\t\"" + box.temp() + "KX-Setup.dll\" /S\n");
+}
+
+// The interpreter expands %NAME% of a defined variable even inside quotes: a temporary
+// folder named so must still receive the tool's output, and nothing may land where the
+// expanded name points.
+TEST(InstallerPaths, TemporaryFolderNamedWithAVariable) {
+    kxtest::ScopedEnv divert("KXSIM_DIVERT", "diverted");
+    InstallSandbox box("kx%KXSIM_DIVERT%");
+    std::string elsewhere = box.temp().substr(0, box.temp().size() - std::string("kx%KXSIM_DIVERT%\\").size()) +
+                            "kxdiverted\\";
+    CreateDirectoryA(elsewhere.c_str(), nullptr);
+    box.scenario("devices=4\nupdate=success\ndrivers=10k1\n");
+    DriverInstaller di;
+    di.extractDriverFiles();
+    EXPECT_EQ(di.findCard(), 1);
+    EXPECT_EQ(di.updateDriver(), "\"PCI\\VEN_1102&DEV_0004&CC_040100\"");
+    EXPECT_EQ(di.detectChannelLayout(), "5.1");
+    EXPECT_FALSE(kxtest::fileExists(elsewhere + "bat.db"));
+    for (const std::string& line : box.devconLog())
+        if (line.find("rescan") == std::string::npos) {
+            EXPECT_EQ(line.substr(line.size() - 5), "\tfile") << line;
+        }
 }
 
 TEST(InstallerPaths, PlantedInterpreterAndToolNeverRun) {

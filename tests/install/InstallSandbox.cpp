@@ -35,7 +35,12 @@ std::vector<std::string> InstallSandbox::devconLog() const {
     return lines;
 }
 
-std::string InstallSandbox::setupLog() const { return readText(sim() + "setup.log"); }
+std::string InstallSandbox::setupLog() const {
+    std::string out;
+    std::istringstream in(readText(sim() + "setup.log"));
+    for (std::string line; std::getline(in, line);) out += line.substr(line.find('\t') + 1) + "\n";
+    return out;
+}
 
 void InstallSandbox::clearLogs() {
     DeleteFileA((sim() + "devcon.log").c_str());

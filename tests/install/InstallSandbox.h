@@ -21,6 +21,7 @@ public:
     void scenario(const std::string& text);
     // The tool's command lines as received, "<line>\t<file|console>" each.
     std::vector<std::string> devconLog() const;
+    // The setups' runs, "<path>\t<command line>" a line, without their time stamps.
     std::string setupLog() const;
     void clearLogs();
 

@@ -72,17 +72,17 @@ TEST(InstallThread, CommandLinesInOrderAndWhichWereRedirected) {
     kxtest::runWholeInstall(reporter);
     const std::string tool = "\"" + systemFolder() + "devcon.dll\" ";
     const std::string all = "\"PCI\\VEN_1102&DEV_000*&CC_040100\"";
-    auto probe = [](int n) { return "find \"PCI\\VEN_1102&DEV_000" + std::to_string(n) + "&CC_040100\"  \tfile"; };
+    auto probe = [](int n) { return "find \"PCI\\VEN_1102&DEV_000" + std::to_string(n) + "&CC_040100\"\tfile"; };
     const std::vector<std::string> expected = {
-        tool + "find " + all + "  \tfile",  // is a supported card there before onboard audio goes?
+        tool + "find " + all + "\tfile",  // is a supported card there before onboard audio goes?
         tool + "disable \"HDAUDIO\\FUNC_01\"\tconsole",
         tool + "rescan \tconsole",
-        tool + "find " + all + "  \tfile",
+        tool + "find " + all + "\tfile",
         tool + probe(1),
         tool + probe(2),
         tool + probe(3),
         tool + probe(4),
-        tool + "update \"" + windowsFolder() + "kx.inf\" \"PCI\\VEN_1102&DEV_0004&CC_040100\"  \tfile",
+        tool + "update \"" + windowsFolder() + "kx.inf\" \"PCI\\VEN_1102&DEV_0004&CC_040100\"\tfile",
     };
     EXPECT_EQ(joined(box.devconLog()), joined(expected));
     EXPECT_EQ(matchedHardwareId(), "\"PCI\\VEN_1102&DEV_0004&CC_040100\"");

@@ -2,10 +2,10 @@
 // the whole executable started under Wine.
 #include <gtest/gtest.h>
 
-#include "app/AppGlobals.h"
 #include "install/CreditFile.h"
 #include "install/DriverInstaller.h"
 #include "install/InstallSteps.h"
+#include "install/MainWindowServices.h"
 #include "install/ProgramMain.h"
 #include "install/WorkerGate.h"
 #include "tests/install/InstallSandbox.h"

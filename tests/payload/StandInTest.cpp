@@ -87,10 +87,29 @@ TEST_F(StandIn, DeviceConsoleLogsCommandLineAndWhereOutputWent) {
     EXPECT_NE(log.find("\tconsole\n"), std::string::npos) << log;
 }
 
-TEST_F(StandIn, SetupStubLogsItsCommandLine) {
+TEST_F(StandIn, SetupStubLogsATimeStampedLineAndWaitsItsDelay) {
     std::string setup = dir / "KX-Setup.exe";
     kxtest::writeBytes(setup, payloadBytes(PayloadId::kxSetupPackage));
-    EXPECT_EQ(kxtest::runAndWait("\"" + setup + "\" /S"), 0);
-    std::string log = kxtest::readText(dir / "setup.log");
-    EXPECT_NE(log.find("KX-Setup.exe\t\"" + setup + "\" /S\n"), std::string::npos) << log;
+    struct Row {
+        const char* scenario;
+        DWORD atLeastMs;
+    } rows[] = {{"", 0}, {"devices=4\nsetup-delay=1500\n", 1500}};
+    for (const Row& r : rows) {
+        kxtest::writeText(dir / "scenario.txt", r.scenario);
+        DeleteFileA((dir / "setup.log").c_str());
+        FILETIME ft;
+        GetSystemTimeAsFileTime(&ft);
+        unsigned long long before =
+            (((unsigned long long)ft.dwHighDateTime << 32) | ft.dwLowDateTime) / 10000 - 11644473600000ULL;
+        DWORD start = GetTickCount();
+        EXPECT_EQ(kxtest::runAndWait("\"" + setup + "\" /S"), 0);
+        EXPECT_GE(GetTickCount() - start, r.atLeastMs) << r.scenario;
+        std::string log = kxtest::readText(dir / "setup.log");
+        size_t tab = log.find('\t');
+        ASSERT_NE(tab, std::string::npos) << log;
+        unsigned long long stamp = std::stoull(log.substr(0, tab));
+        EXPECT_GE(stamp + 50, before) << log;  // the stand-in's clock is this process's
+        EXPECT_LT(stamp, before + 30000) << log;
+        EXPECT_EQ(log.substr(tab + 1), setup + "\t\"" + setup + "\" /S\n");
+    }
 }

@@ -109,7 +109,8 @@ void drawTextInRect(kx::Graphics& graphics, const Text& text, const kx::RectF& l
 }
 
 void Form::setTitleFont(std::optional<Text> face, std::optional<int> color, std::optional<int> size,
-                        std::optional<int> style, std::optional<bool> glow, std::optional<int> glowColor, bool) {
+                        std::optional<int> style, std::optional<bool> glow, std::optional<int> glowColor,
+                        bool) {
     if (face) titleFont.face = kx::isFontInstalled(*face) ? *face : Text("宋体");
     if (color) titleFont.color = *color;
     if (size) titleFont.size = *size;

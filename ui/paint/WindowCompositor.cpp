@@ -25,6 +25,35 @@ void andClipRegion(HDC dc, win::unique_hrgn region) {
     if (region) ExtSelectClipRgn(dc, region.get(), RGN_AND);
 }
 
+// Each container of the item, inset and rounded by its own values, narrows the clip.
+void clipToContainers(WindowRecord* record, int item, HDC dc) {
+    const ItemRecord* it = record ? record->item(item) : nullptr;
+    int c = it ? it->container : 0;
+    while (c > 0) {
+        const ItemRecord* box = record->item(c);
+        if (!box) break;
+        RECT r = box->rect;
+        InflateRect(&r, -box->layoutA, -box->layoutA);
+        if (box->layoutB > 0)
+            andClipRegion(dc, win::unique_hrgn(CreateRoundRectRgn(r.left, r.top, r.right, r.bottom, box->layoutB,
+                                                                  box->layoutB)));
+        else
+            andClipRegion(dc, win::unique_hrgn(CreateRectRgn(r.left, r.top, r.right, r.bottom)));
+        c = box->container;
+    }
+}
+
+// The window's rounded inner area inside its border inset; none without an inset.
+win::unique_hrgn windowInnerRegion(HWND window) {
+    const int b = static_cast<int>(readProp(window, prop::clipInset));
+    if (b <= 0) return {};
+    int e = static_cast<int>(readProp(window, prop::clipCorner));
+    if (e > 2) e -= 2;
+    RECT client{};
+    GetClientRect(window, &client);
+    return win::unique_hrgn(CreateRoundRectRgn(b, b, client.right - b + 1, client.bottom - b + 1, e, e));
+}
+
 // Every byte 0: transparent black, as a fresh surface starts.
 void clearSurface(HDC dc) {
     DIBSECTION ds{};
@@ -64,38 +93,42 @@ Composition describe(HWND window, HDC fadeSource, int alpha) {
     return c;
 }
 
+// The same rectangle of source blended onto dc.
+void blendInPlace(HDC dc, HDC source, const RECT& r, int alpha) {
+    alphaBlendPerPixel(dc, r.left, r.top, rectWidth(r), rectHeight(r), source, r.left, r.top, rectWidth(r),
+                       rectHeight(r), alpha);
+}
+
 void drawUnderlay(HDC dc, const Composition& c) {
     if (isEmbedded(c.window)) {
         if (!isLayered(hostOf(c.window))) drawParentBackground(c.window, dc);
         return;
     }
-    if (!c.fadeSource) return;
-    if (c.itemGiven)
-        alphaBlendPerPixel(dc, c.dirty.left, c.dirty.top, rectWidth(c.dirty), rectHeight(c.dirty), c.fadeSource,
-                           c.dirty.left, c.dirty.top, rectWidth(c.dirty), rectHeight(c.dirty), 255);
-    else
-        alphaBlendPerPixel(dc, 0, 0, c.w, c.h, c.fadeSource, 0, 0, c.w, c.h, 255);
+    if (c.fadeSource) blendInPlace(dc, c.fadeSource, c.itemGiven ? c.dirty : RECT{0, 0, c.w, c.h}, 255);
 }
 
 void drawBackground(HDC dc, const Composition& c) {
-    if (!c.background) return;
-    if (c.partial)
-        alphaBlendPerPixel(dc, c.dirty.left, c.dirty.top, rectWidth(c.dirty), rectHeight(c.dirty), c.background,
-                           c.dirty.left, c.dirty.top, rectWidth(c.dirty), rectHeight(c.dirty), c.alpha);
-    else
-        alphaBlendPerPixel(dc, 0, 0, c.w, c.h, c.background, 0, 0, c.w, c.h, c.alpha);
+    if (c.background) blendInPlace(dc, c.background, c.partial ? c.dirty : RECT{0, 0, c.w, c.h}, c.alpha);
+}
+
+// Each item is clipped as clipToRoundedRegion would, with the window's own region made once.
+void clipItem(HDC dc, const Composition& c, int item, HRGN inner) {
+    clipToContainers(c.record, item, dc);
+    if (inner) ExtSelectClipRgn(dc, inner, RGN_AND);
 }
 
 void drawItems(HDC dc, const Composition& c) {
     if (!c.record) return;
+    const win::unique_hrgn inner = windowInnerRegion(c.window);
     for (int i = 1; i <= c.record->itemCount(); ++i) {
         const ItemRecord& item = *c.record->item(i);
         if (!item.faceDC || item.visible != 1) continue;
         if (!c.partial) {
             const FacePlacement p = placeFace(item.rect, c.w, c.h);
-            clipToRoundedRegion(c.window, i, dc);
-            alphaBlendPerPixel(dc, p.dest.left, p.dest.top, rectWidth(p.dest), rectHeight(p.dest), item.faceDC,
-                               p.source.x, p.source.y, rectWidth(p.dest), rectHeight(p.dest), 255);
+            clipItem(dc, c, i, inner.get());
+            alphaBlendPerPixel(dc, p.dest.left, p.dest.top, rectWidth(p.dest), rectHeight(p.dest),
+                               item.faceDC, p.source.x, p.source.y, rectWidth(p.dest), rectHeight(p.dest),
+                               255);
             SelectClipRgn(dc, nullptr);
             continue;
         }
@@ -103,10 +136,10 @@ void drawItems(HDC dc, const Composition& c) {
         IntersectClipRect(dc, c.dirty.left, c.dirty.top, c.dirty.right, c.dirty.bottom);
         RECT overlap{};
         if (!combineRects(item.rect, c.dirty, overlap)) continue;
-        clipToRoundedRegion(c.window, i, dc);
-        alphaBlendPerPixel(dc, overlap.left, overlap.top, rectWidth(overlap), rectHeight(overlap), item.faceDC,
-                           overlap.left - item.rect.left, overlap.top - item.rect.top, rectWidth(overlap),
-                           rectHeight(overlap), 255);
+        clipItem(dc, c, i, inner.get());
+        alphaBlendPerPixel(dc, overlap.left, overlap.top, rectWidth(overlap), rectHeight(overlap),
+                           item.faceDC, overlap.left - item.rect.left, overlap.top - item.rect.top,
+                           rectWidth(overlap), rectHeight(overlap), 255);
     }
     SelectClipRgn(dc, nullptr);
     if (c.partial) IntersectClipRect(dc, c.dirty.left, c.dirty.top, c.dirty.right, c.dirty.bottom);
@@ -135,7 +168,9 @@ void drawEmbeddedChildren(HDC dc, const Composition& c, bool intoCache) {
         const RECT inParent = windowRectInParent(child);
         const int ox = inParent.left < 0 ? -inParent.left : 0, oy = inParent.top < 0 ? -inParent.top : 0;
         HDC image = composeChild(child, c, p, intoCache);
-        if (image) alphaBlendPerPixel(dc, p.left + ox, p.top + oy, rectWidth(j), rectHeight(j), image, ox, oy, rectWidth(j), rectHeight(j), 255);
+        if (image)
+            alphaBlendPerPixel(dc, p.left + ox, p.top + oy, rectWidth(j), rectHeight(j), image, ox, oy,
+                               rectWidth(j), rectHeight(j), 255);
     }
 }
 
@@ -155,11 +190,12 @@ void updateCache(const Composition& c, HDC composed) {
     const SIZE size = surfaceSize(cache);
     if (c.partial && c.itemGiven) {
         if (!cache) {
-            replaceSurfaceProperty(c.window, prop::imageCache, kx::createBlankDCForRect(RECT{0, 0, c.w, c.h}));
+            replaceSurfaceProperty(c.window, prop::imageCache,
+                                   kx::createBlankDCForRect(RECT{0, 0, c.w, c.h}));
             cache = surfaceProperty(c.window, prop::imageCache);
         }
-        BitBlt(cache, c.dirty.left, c.dirty.top, rectWidth(c.dirty), rectHeight(c.dirty), composed, c.dirty.left,
-               c.dirty.top, SRCCOPY);
+        BitBlt(cache, c.dirty.left, c.dirty.top, rectWidth(c.dirty), rectHeight(c.dirty), composed,
+               c.dirty.left, c.dirty.top, SRCCOPY);
         return;
     }
     // A cache of the right size is copied into rather than replaced: one surface less a frame.
@@ -258,7 +294,9 @@ void drawParentBackground(HWND window, HDC dc) {
         const RECT r = clippedWindowRectInParent(window, a);
         const int dx = q.left < 0 ? -q.left : 0, dy = q.top < 0 ? -q.top : 0;
         auto draw = [&](HDC source, int alpha) {
-            if (source) alphaBlendPerPixel(dc, dx, dy, rectWidth(r), rectHeight(r), source, r.left, r.top, rectWidth(r), rectHeight(r), alpha);
+            if (source)
+                alphaBlendPerPixel(dc, dx, dy, rectWidth(r), rectHeight(r), source, r.left, r.top,
+                                   rectWidth(r), rectHeight(r), alpha);
         };
         HDC background = surfaceProperty(a, prop::backgroundSurface);
         if (a == host && readProp(a, prop::crossFading) == 1) {
@@ -285,30 +323,8 @@ RECT clippedWindowRectInParent(HWND window, HWND reference) {
 
 void clipToRoundedRegion(HWND window, int item, HDC dc, const RECT* rect) {
     if (rect) IntersectClipRect(dc, rect->left, rect->top, rect->right, rect->bottom);
-    if (WindowRecord* record = windowRegistry.recordOf(window)) {
-        const ItemRecord* it = record->item(item);
-        int c = it ? it->container : 0;
-        // A container chain longer than the table is a cycle: stop there.
-        for (int steps = 0; c > 0 && steps < record->itemCount(); ++steps) {
-            const ItemRecord* box = record->item(c);
-            if (!box) break;
-            RECT r = box->rect;
-            InflateRect(&r, -box->layoutA, -box->layoutA);
-            if (box->layoutB > 0)
-                andClipRegion(dc, win::unique_hrgn(CreateRoundRectRgn(r.left, r.top, r.right, r.bottom, box->layoutB,
-                                                                      box->layoutB)));
-            else
-                andClipRegion(dc, win::unique_hrgn(CreateRectRgn(r.left, r.top, r.right, r.bottom)));
-            c = box->container;
-        }
-    }
-    const int b = static_cast<int>(readProp(window, prop::clipInset));
-    if (b <= 0) return;
-    int e = static_cast<int>(readProp(window, prop::clipCorner));
-    if (e > 2) e -= 2;
-    RECT client{};
-    GetClientRect(window, &client);
-    andClipRegion(dc, win::unique_hrgn(CreateRoundRectRgn(b, b, client.right - b + 1, client.bottom - b + 1, e, e)));
+    clipToContainers(windowRegistry.recordOf(window), item, dc);
+    andClipRegion(dc, windowInnerRegion(window));
 }
 
 int combineRects(const RECT& a, const RECT& b, RECT& out) {
@@ -374,8 +390,9 @@ bool hostRendersNothing(HWND host) {
 // Composes the window, with its running cross-fade, and puts it on the screen.
 void presentWindow(HWND window, HDC fadeSource, int width, int height) {
     const bool fading = readProp(window, prop::crossFading) == 1;
-    HDC composed = composeWindowIntoCache(window, fading ? fadeSource : nullptr,
-                                          fading ? static_cast<int>(readProp(window, prop::crossFadeAlpha)) : 255);
+    HDC composed =
+        composeWindowIntoCache(window, fading ? fadeSource : nullptr,
+                               fading ? static_cast<int>(readProp(window, prop::crossFadeAlpha)) : 255);
     if (!composed) return;
     if (isLayered(window)) {
         kx::updateLayeredWindow(window, composed, 255);
@@ -463,9 +480,11 @@ void Form::cacheWindowImage(HDC dc) {
     if (!surfaceProperty(window, prop::imageCache)) {
         RECT w{};
         GetWindowRect(window, &w);
-        replaceSurfaceProperty(window, prop::imageCache, kx::createBlankDCForRect(RECT{0, 0, rectWidth(w), rectHeight(w)}));
+        replaceSurfaceProperty(window, prop::imageCache,
+                               kx::createBlankDCForRect(RECT{0, 0, rectWidth(w), rectHeight(w)}));
     }
-    BitBlt(surfaceProperty(window, prop::imageCache), r.left, r.top, rectWidth(r), rectHeight(r), dc, r.left, r.top, SRCCOPY);
+    BitBlt(surfaceProperty(window, prop::imageCache), r.left, r.top, rectWidth(r), rectHeight(r), dc, r.left,
+           r.top, SRCCOPY);
 }
 
 void Form::excludeItemRects(HDC dc) {
@@ -480,5 +499,6 @@ void Form::intersectItemRects(HDC dc) {
     WindowRecord* record = windowRegistry.recordOf(formWindowHandle);
     if (!record) return;
     for (const ItemRecord& item : record->items)
-        if (item.container == 0) IntersectClipRect(dc, item.rect.left, item.rect.top, item.rect.right, item.rect.bottom);
+        if (item.container == 0)
+            IntersectClipRect(dc, item.rect.left, item.rect.top, item.rect.right, item.rect.bottom);
 }

@@ -18,7 +18,8 @@ const bool gdiplusStarted = (startGdiplus(), true);
 
 bool sectionOf(HDC dc, DIBSECTION& ds) {
     HGDIOBJ bitmap = dc ? GetCurrentObject(dc, OBJ_BITMAP) : nullptr;
-    return bitmap && GetObject(bitmap, sizeof ds, &ds) == sizeof ds && ds.dsBm.bmBits && ds.dsBm.bmBitsPixel == 32;
+    return bitmap && GetObject(bitmap, sizeof ds, &ds) == sizeof ds && ds.dsBm.bmBits &&
+           ds.dsBm.bmBitsPixel == 32;
 }
 }  // namespace
 
@@ -31,12 +32,6 @@ std::uint32_t surfacePixel(HDC dc, int x, int y) {
     std::uint32_t v;
     std::memcpy(&v, bits + static_cast<size_t>(row) * ds.dsBm.bmWidthBytes + static_cast<size_t>(x) * 4, 4);
     return v;
-}
-
-std::uint32_t premultiplied(std::uint32_t argb) {
-    const std::uint32_t a = argb >> 24;
-    auto ch = [a](std::uint32_t v) { return v * a / 255; };
-    return (a << 24) | (ch((argb >> 16) & 0xFF) << 16) | (ch((argb >> 8) & 0xFF) << 8) | ch(argb & 0xFF);
 }
 
 std::uint32_t FrameRecorder::Frame::pixel(int x, int y) const {
@@ -142,8 +137,8 @@ ItemRecord* FaceItem::record() const {
     return item && item->object == this ? item : nullptr;
 }
 
-int FaceItem::create(HWND window, RECT rect, Fill fill, int container, int faceWidth, int faceHeight, int layoutA,
-                     int layoutB) {
+int FaceItem::create(HWND window, RECT rect, Fill fill, int container, int faceWidth, int faceHeight,
+                     int layoutA, int layoutB) {
     WindowRecord* r = windowRegistry.recordOf(window);
     if (!r) return 0;
     window_ = window;

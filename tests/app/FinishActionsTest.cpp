@@ -1,0 +1,223 @@
+// The finish actions and the web buttons: what they start and open, run for real under
+// Wine against the logging stand-in (as kxmixer.exe, system32\control.exe and the HKCR
+// handler of .kx files and tencent:// addresses), with the shell calls recorded on the way.
+// Wine starts a system32\control.exe of its own unless this process began with
+// WINEDLLOVERRIDES=control.exe=n (set by the test's environment; setting it later does not count).
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "app/FinishActions.h"
+#include "app/WebAddresses.h"
+#include "base/ScopedWin.h"
+#include "base/SystemSeams.h"
+#include "install/SystemFolders.h"
+#include "tests/install/InstallSandbox.h"
+
+using kxtest::ScopedEnv;
+using kxtest::ScopedTempDir;
+
+namespace {
+
+std::string winePath(std::string unixPath) {
+    for (char& c : unixPath)
+        if (c == '/') c = '\\';
+    return "Z:" + unixPath;
+}
+
+unsigned long long nowMs() {
+    FILETIME ft;
+    GetSystemTimeAsFileTime(&ft);
+    return (((unsigned long long)ft.dwHighDateTime << 32) | ft.dwLowDateTime) / 10000 - 11644473600000ULL;
+}
+
+std::string launcherBytes() { return kxtest::readText(winePath(KX_STANDIN_LAUNCHER)); }
+
+struct ShellCall {
+    std::string operation, file;
+    int show;
+    unsigned long long ms;
+};
+std::vector<ShellCall> shellCalls;
+bool shellPassesOn = true;  // off for addresses no stand-in handles (http)
+
+HINSTANCE WINAPI recordingShellExecute(HWND w, LPCSTR op, LPCSTR file, LPCSTR params, LPCSTR dir, INT show) {
+    shellCalls.push_back({op ? op : "(none)", file ? file : "", show, nowMs()});
+    return shellPassesOn ? ShellExecuteA(w, op, file, params, dir, show) : reinterpret_cast<HINSTANCE>(42);
+}
+
+struct LaunchRun {
+    unsigned long long ms;
+    std::string program, commandLine;
+};
+
+// A file replaced for the test and put back after.
+class PlantedFile {
+public:
+    PlantedFile(const std::string& path, const std::string& bytes) : path_(path) {
+        had_ = kxtest::fileExists(path);
+        if (had_) old_ = kxtest::readText(path);
+        kxtest::writeText(path, bytes);
+    }
+    ~PlantedFile() {
+        if (had_) kxtest::writeText(path_, old_);
+        else DeleteFileA(path_.c_str());
+    }
+
+private:
+    std::string path_, old_;
+    bool had_;
+};
+
+// HKCR keys made for the test and deleted after.
+class ScopedClassKey {
+public:
+    ScopedClassKey(const std::string& key, const std::string& value, const char* name = nullptr) : root_(key) {
+        HKEY k = nullptr;
+        RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr);
+        win::unique_hkey owner(k);
+        RegSetValueExA(k, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), value.size() + 1);
+    }
+    ~ScopedClassKey() { RegDeleteTreeA(HKEY_CLASSES_ROOT, root_.c_str()); }
+
+private:
+    std::string root_;
+};
+
+class FinishActions : public testing::Test {
+protected:
+    kxtest::InstallSandbox box;
+    ScopedTempDir root{"pf"};
+    std::string programFiles = root / "Program Files";
+    ScopedEnv pf{"programFiles", programFiles};
+    std::string launcher = launcherBytes();
+    std::string handler = programFiles + "\\handler.exe";
+
+    void SetUp() override {
+        ASSERT_FALSE(launcher.empty());
+        for (const char* dir : {"", "\\kX Project", "\\kX Project\\基础效果"})
+            CreateDirectoryA((programFiles + dir).c_str(), nullptr);
+        kxtest::writeText(programFiles + "\\kX Project\\kxmixer.exe", launcher);
+        kxtest::writeText(handler, launcher);
+        shellCalls.clear();
+        shellPassesOn = true;
+        seams::shellExecute = &recordingShellExecute;
+    }
+    void TearDown() override { seams::shellExecute = &::ShellExecuteA; }
+
+    std::vector<LaunchRun> runs() const {
+        std::vector<LaunchRun> out;
+        std::istringstream in(kxtest::readText(box.sim() + "launch.log"));
+        for (std::string line; std::getline(in, line);) {
+            size_t a = line.find('\t'), b = line.find('\t', a + 1);
+            if (b == std::string::npos) continue;
+            out.push_back({std::stoull(line.substr(0, a)), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
+        }
+        return out;
+    }
+    // The runs once count of them arrived (the shell starts its handlers without waiting).
+    std::vector<LaunchRun> runsWhenThere(size_t count) const {
+        for (DWORD end = GetTickCount() + 15000; GetTickCount() < end && runs().size() < count;) Sleep(50);
+        Sleep(300);  // and none beyond them
+        return runs();
+    }
+};
+
+}  // namespace
+
+TEST(WebAddresses, MessengerAddressesFromTheirNumbers) {
+    EXPECT_EQ(groupJoinUriFor(1, 2),
+              "tencent://groupwpa/?subcmd=all&param=7B2267726F757055696E223A312C2274696D655374616D70223A327D0A");
+    // Numbers beyond 32 bits stay whole; every byte is two upper-case digits.
+    Text big = groupJoinUriFor(98765432109ULL, 1700000000);
+    Text param = big.substr(big.find("param=") + 6);
+    Text decoded;
+    for (size_t i = 0; i + 1 < param.size(); i += 2) decoded += (char)std::stoi(param.substr(i, 2), nullptr, 16);
+    EXPECT_EQ(decoded, "{\"groupUin\":98765432109,\"timeStamp\":1700000000}\n");
+    EXPECT_EQ(param.find_first_of("abcdef"), Text::npos) << param;
+    EXPECT_EQ(supportChatUriFor(4294967297ULL, "www.example.org"),
+              "tencent://message/?uin=4294967297&Site=www.example.org&Menu=yes");
+    EXPECT_EQ(officialSiteUrl(), KX_OFFICIAL_SITE_URL);
+    EXPECT_EQ(officialSiteBareUrl(), KX_OFFICIAL_SITE_BARE_URL);
+}
+
+TEST(FinishPaths, PresetByExactLayoutAndProgramFilesReadEachTime) {
+    ScopedEnv pf("programFiles", "C:\\pf");
+    struct Row {
+        const char* layout;
+        const char* preset;
+    } rows[] = {{"7.1", "7.1唱歌聊天.kx"}, {"5.1", "5.1唱歌聊天.kx"}, {"", "5.1唱歌聊天.kx"},
+                {"7.1x", "5.1唱歌聊天.kx"}, {" 7.1", "5.1唱歌聊天.kx"}};
+    for (const Row& r : rows)
+        EXPECT_EQ(presetFileFor(r.layout), Text("C:\\pf\\kX Project\\基础效果\\") + r.preset) << r.layout;
+    EXPECT_EQ(mixerCommandLine(), "\"C:\\pf\\kX Project\\kxmixer.exe\"");
+    EXPECT_EQ(controlPanelCommandLine(), "\"" + systemFolder() + "control.exe\" Mmsys.cpl");
+    SetEnvironmentVariableA("programFiles", nullptr);
+    EXPECT_EQ(mixerCommandLine(), "\"\\kX Project\\kxmixer.exe\"");
+}
+
+// Plants where an unquoted or bare command line would find a program first: kX.exe
+// where "...\Program Files\kX Project\kxmixer.exe" splits, control.exe beside the exe and
+// in the current folder. Only the real mixer and system32\control.exe may run.
+TEST_F(FinishActions, ImportStartsMixerWaitsOpensPresetAndControlPanelByFullPaths) {
+    char exe[MAX_PATH];
+    std::string beside(exe, GetModuleFileNameA(nullptr, exe, sizeof exe));
+    beside.resize(beside.rfind('\\') + 1);
+    char cwd[MAX_PATH];
+    GetCurrentDirectoryA(sizeof cwd, cwd);
+    std::string current = std::string(cwd) + "\\";
+    PlantedFile kx(programFiles + "\\kX.exe", launcher), besideControl(beside + "control.exe", launcher),
+        currentControl(current + "control.exe", launcher), control(systemFolder() + "control.exe", launcher);
+    ScopedClassKey type(".kx", "kxsim.preset"), command("kxsim.preset\\shell\\open\\command", "\"" + handler + "\" \"%1\"");
+    const std::string preset = presetFileFor("7.1");
+    kxtest::writeText(preset, "preset");
+
+    unsigned long long started = nowMs();
+    importEffects("7.1");
+    std::vector<LaunchRun> r = runsWhenThere(3);
+    ASSERT_EQ(r.size(), 3u) << kxtest::readText(box.sim() + "launch.log");
+    EXPECT_EQ(r[0].program, programFiles + "\\kX Project\\kxmixer.exe");
+    EXPECT_EQ(r[0].commandLine, "\"" + programFiles + "\\kX Project\\kxmixer.exe\"");
+    // The control panel is started after the shell open returned; the preset's handler may
+    // log before or after it.
+    int c = r[1].program == handler ? 2 : 1;
+    EXPECT_EQ(r[c].program, systemFolder() + "control.exe");
+    EXPECT_EQ(r[c].commandLine, "\"" + systemFolder() + "control.exe\" Mmsys.cpl");
+    EXPECT_EQ(r[3 - c].program, handler);
+    EXPECT_NE(r[3 - c].commandLine.find(preset), std::string::npos) << r[3 - c].commandLine;
+    ASSERT_EQ(shellCalls.size(), 1u);
+    EXPECT_EQ(shellCalls[0].operation, "(none)");
+    EXPECT_EQ(shellCalls[0].file, preset);
+    EXPECT_EQ(shellCalls[0].show, SW_SHOWMINIMIZED);
+    EXPECT_GE(shellCalls[0].ms, started + 1000);
+}
+
+TEST_F(FinishActions, WebButtonsOpenTheirAddresses) {
+    ScopedClassKey protocol("tencent", "URL:tencent", nullptr), marker("tencent", "", "URL Protocol"),
+        command("tencent\\shell\\open\\command", "\"" + handler + "\" \"%1\"");
+    openGroupJoin(0);
+    std::vector<LaunchRun> r = runsWhenThere(1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].program, handler);
+    EXPECT_NE(r[0].commandLine.find(groupJoinUri()), std::string::npos) << r[0].commandLine;
+    shellPassesOn = false;
+    openOfficialSite(0);
+    openOfficialSiteBare(0);
+    ASSERT_EQ(shellCalls.size(), 3u);
+    const Text expected[] = {groupJoinUri(), officialSiteUrl(), officialSiteBareUrl()};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(shellCalls[i].operation, "open");
+        EXPECT_EQ(shellCalls[i].file, expected[i]);
+        EXPECT_EQ(shellCalls[i].show, SW_SHOWNORMAL);
+    }
+}
+
+TEST_F(FinishActions, MixerAloneByItsQuotedPath) {
+    PlantedFile kx(programFiles + "\\kX.exe", launcher);
+    startMixer();
+    std::vector<LaunchRun> r = runsWhenThere(1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].program, programFiles + "\\kX Project\\kxmixer.exe");
+    EXPECT_TRUE(shellCalls.empty());
+}
