@@ -34,7 +34,5 @@ private:
 
 }  // namespace seam
 
-// The older name of the shell seam: the same pointer.
-namespace seams {
-inline seam::ShellExecuteFn& shellExecute = seam::shellExecute;
-}  // namespace seams
+// The installer's code names the same seams by this name.
+namespace seams = seam;
