@@ -205,7 +205,9 @@ TEST(ComposeWindow, ThePartialPathInTheCacheGivesTheLiteralPixels) {
 
         SurfaceCountScope counts;
         HDC got = composeWindowPartIntoCache(c.f.window(), k.fade, k.alpha, item, k.dirty);
-        if (!k.dropCache) EXPECT_EQ(counts.made(), 0) << k.name;
+        if (!k.dropCache) {
+            EXPECT_EQ(counts.made(), 0) << k.name;  // the cache is reused
+        }
         ASSERT_TRUE(got) << k.name;
         EXPECT_EQ(got, surfaceProperty(c.f.window(), prop::imageCache)) << k.name;
         EXPECT_EQ(pixelsOf(got, 200, 100), want) << k.name;
