@@ -74,6 +74,8 @@ using unique_hkey = unique_any<KX_NULL_TRAITS(HKEY, ::RegCloseKey)>;
 class WindowDC {
 public:
     explicit WindowDC(HWND hwnd) : hwnd_(hwnd), dc_(::GetDC(hwnd)) {}
+    // Takes over a DC borrowed from the window some other way (GetWindowDC, GetDCEx).
+    WindowDC(HWND hwnd, HDC borrowed) : hwnd_(hwnd), dc_(borrowed) {}
     WindowDC(const WindowDC&) = delete;
     WindowDC& operator=(const WindowDC&) = delete;
     ~WindowDC() {

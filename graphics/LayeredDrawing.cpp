@@ -38,6 +38,16 @@ void addRoundRectToPath(GraphicsPath& path, float x, float y, float width, float
     path.closeFigure();
 }
 
+namespace {
+LayeredFrameObserver frameObserver = nullptr;
+void* frameObserverContext = nullptr;
+}  // namespace
+
+void setLayeredFrameObserver(LayeredFrameObserver observer, void* context) {
+    frameObserver = observer;
+    frameObserverContext = context;
+}
+
 void updateLayeredWindow(HWND window, HDC surface, int alpha, std::optional<int> x, std::optional<int> y,
                          std::optional<int> width, std::optional<int> height, int srcX, int srcY) {
     RECT r{};
@@ -46,6 +56,9 @@ void updateLayeredWindow(HWND window, HDC surface, int alpha, std::optional<int>
     SIZE size{width ? *width : r.right - r.left, height ? *height : r.bottom - r.top};
     POINT src{srcX, srcY};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(alpha), AC_SRC_ALPHA};
+    if (frameObserver)
+        frameObserver({window, surface, alpha, {dst.x, dst.y, dst.x + size.cx, dst.y + size.cy}, src},
+                      frameObserverContext);
     UpdateLayeredWindow(window, nullptr, &dst, &size, surface, &src, 0, &blend, ULW_ALPHA);
 }
 

@@ -34,6 +34,21 @@ MemorySurface createBlankDCForRect(const RECT& rect);
 // rectangle); the bottom-right box is one pixel larger so that it still ends at the far corner.
 void addRoundRectToPath(GraphicsPath& path, float x, float y, float width, float height, int radius);
 
+// One layered-window update as it is asked for: the window, the surface, the constant
+// alpha, the window's new screen rectangle and the source point.
+struct LayeredFrame {
+    HWND window = nullptr;
+    HDC surface = nullptr;
+    int alpha = 255;
+    RECT rect{};
+    POINT source{};
+};
+// Sees every layered-window update before it is made; the update is made all the same.
+// Null (the default) sees nothing. The screen cannot be read back for alpha, so this is
+// where tests watch the frames.
+using LayeredFrameObserver = void (*)(const LayeredFrame& frame, void* context);
+void setLayeredFrameObserver(LayeredFrameObserver observer, void* context);
+
 // Puts the surface on the screen as the window's per-pixel-alpha image; omitted position and
 // size are the window's current ones.
 void updateLayeredWindow(HWND window, HDC surface, int alpha = 255, std::optional<int> x = std::nullopt,

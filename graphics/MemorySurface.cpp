@@ -2,8 +2,15 @@
 
 namespace kx {
 
+SurfaceCounters& surfaceCounters() {
+    static SurfaceCounters counters;
+    return counters;
+}
+
 MemorySurface::MemorySurface(win::unique_hdc dc, win::unique_hbitmap bitmap, int width, int height)
-    : bitmap_(std::move(bitmap)), dc_(std::move(dc)), width_(width), height_(height) {}
+    : bitmap_(std::move(bitmap)), dc_(std::move(dc)), width_(width), height_(height) {
+    if (dc_) ++surfaceCounters().made;
+}
 
 MemorySurface& MemorySurface::operator=(MemorySurface&& o) noexcept {
     if (this != &o) {
@@ -17,9 +24,16 @@ MemorySurface& MemorySurface::operator=(MemorySurface&& o) noexcept {
 }
 
 void MemorySurface::reset() {
+    if (dc_) ++surfaceCounters().released;
     dc_.reset();  // first: a bitmap still selected into a DC cannot be deleted
     bitmap_.reset();
     width_ = height_ = 0;
+}
+
+HDC MemorySurface::detach() {
+    bitmap_.release();  // stays selected: the DC's owner deletes it with the DC
+    width_ = height_ = 0;
+    return dc_.release();
 }
 
 void* MemorySurface::bits() const {

@@ -6,6 +6,15 @@
 
 namespace kx {
 
+// How many surfaces have been made and released in the process: a surface counts when it
+// holds a device context, a release when that context is deleted (by the surface itself or
+// by the raw owner it was handed to).
+struct SurfaceCounters {
+    long long made = 0;
+    long long released = 0;
+};
+SurfaceCounters& surfaceCounters();
+
 class MemorySurface {
 public:
     MemorySurface() = default;
@@ -15,6 +24,9 @@ public:
     ~MemorySurface() { reset(); }
 
     void reset();
+    // Hands the device context to a raw owner (a window property, an item's face) that
+    // frees it, with the bitmap selected into it, through deleteMemoryDC.
+    HDC detach();
     HDC dc() const { return dc_.get(); }
     HBITMAP bitmap() const { return bitmap_.get(); }
     int width() const { return width_; }

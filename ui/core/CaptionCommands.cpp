@@ -2,6 +2,7 @@
 #include "ui/core/Form.h"
 
 #include "graphics/ImageStrip.h"
+#include "ui/controls/CaptionButtonBar.h"
 #include "payload/PayloadTable.h"
 
 namespace {
@@ -73,26 +74,26 @@ void Form::buildCaptionBar(int, int flags) {
         else
             strip.load(payloadBytes(PayloadId::captionStrip1));
         const int y = style == 0 ? borderWidth - 2 : borderWidth - 3;
-        captionBar.create(formWindowHandle, r.right - w - borderWidth + 2, y, w, 21, strip);
+        captionBar->create(formWindowHandle, r.right - w - borderWidth + 2, y, w, 21, strip);
         for (const CaptionButtonSpec& b : kCaptionButtons) {
             if (!(flags & b.flag)) continue;
             int position;
             if (style == 0)
-                position = captionBar.insertItem(b.frames0[0], b.frames0[1], b.frames0[2],
+                position = captionBar->insertItem(b.frames0[0], b.frames0[1], b.frames0[2],
                                                  b.frames0[3], Text(), b.tooltip);
             else
-                position = captionBar.insertItem(b.frames1[0], b.frames1[1], b.frames1[2], 0,
+                position = captionBar->insertItem(b.frames1[0], b.frames1[1], b.frames1[2], 0,
                                                  Text(), b.tooltip);
             if (b.flag == 2) maximizeButtonItem = position;
         }
-        captionBar.setItemClickRoutine(thunkAddress(methodThunk(1, 2)));
+        captionBar->setItemClickRoutine(thunkAddress(methodThunk(1, 2)));
     }
     setMaximizedBounds(w + 2 * borderWidth, 30);
 }
 
 int Form::onCaptionButton(int, int position) {
     if (readProp(formWindowHandle, "Fc_lbID") <= 0) return 0;
-    const Text t = captionBar.itemTooltip(position);
+    const Text t = captionBar->itemTooltip(position);
     if (t == "关闭") {
         postClose();
     } else if (t == "最小化") {

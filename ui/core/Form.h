@@ -4,12 +4,13 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "base/ByteBlock.h"
 #include "base/ScopedWin.h"
-#include "ui/controls/CaptionButtonBar.h"
+#include "graphics/MemorySurface.h"
 #include "graphics/NinePatchSkin.h"
 #include "ui/core/ItemMessages.h"
 #include "ui/core/ShadowWindow.h"
@@ -119,6 +120,39 @@ struct OverlayImage {
     int alpha = 255;
 };
 
+class CaptionButtonBar;
+
+// The caption bar is a control, a layer above the window core: the form holds it through
+// this owner, which copies the bar with the form.
+class CaptionBarHolder {
+public:
+    CaptionBarHolder();
+    ~CaptionBarHolder();
+    CaptionBarHolder(const CaptionBarHolder& other);
+    CaptionBarHolder& operator=(const CaptionBarHolder& other);
+    CaptionButtonBar* operator->() const { return bar_.get(); }
+    CaptionButtonBar& operator*() const { return *bar_; }
+
+private:
+    std::unique_ptr<CaptionButtonBar> bar_;
+};
+
+// A surface the form keeps. Surfaces are never shared: a copy of the form starts without
+// one, and assigning a form releases the one held.
+class FormSurface : public kx::MemorySurface {
+public:
+    FormSurface() = default;
+    FormSurface(const FormSurface&) : kx::MemorySurface() {}
+    FormSurface& operator=(const FormSurface&) {
+        reset();
+        return *this;
+    }
+    FormSurface& operator=(kx::MemorySurface&& s) {
+        kx::MemorySurface::operator=(std::move(s));
+        return *this;
+    }
+};
+
 struct TitleFont {
     Text face = "宋体";
     int color = 0xFFFFFF;
@@ -130,7 +164,7 @@ struct TitleFont {
 
 class Form : public Widget {
 public:
-    Form() = default;
+    Form();
     ~Form() override;
     Form(const Form& other);
     Form& operator=(const Form& other);
@@ -249,9 +283,23 @@ public:
     int onClose(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void startCrossFade(int periodMs = 60);
     void crossFadeStep(int alpha);
-    void present(HWND window);
-    void presentFirstFrame(HWND window, HDC paintDC, int flag);
     void updateRoundedRegion();
+    void playShowAnimation(int number = 2);
+
+    // Composing and presenting: the first frame, later frames, the image cache.
+    void present(HWND window);
+    // paintDC is not used: a first frame is always composed afresh.
+    void presentFirstFrame(HWND window, HDC paintDC = nullptr, int flag = 1);
+    void redraw(int rerender = 1);
+    void cacheWindowImage(HDC dc);
+    void excludeItemRects(HDC dc);
+    void intersectItemRects(HDC dc);
+
+    // Pixels read back: the colour (0x00BBGGRR) at a point of the window, and an encoded
+    // picture of the whole window. snapshot's format is a GDI+ format id in braces (BMP
+    // when none or an empty one is given; the variable then receives it).
+    int colorAt(int x, int y);
+    ByteBlock snapshot(Text* format = nullptr, std::optional<int> width = {}, std::optional<int> height = {});
 
     // Fields, in declaration order of the form's record.
     std::vector<MethodThunkEntry> methodThunkCache;
@@ -292,7 +340,7 @@ public:
     std::vector<HWND> disabledWindows;
     int deferredFirstPaint = 0;
 
-    CaptionButtonBar captionBar;
+    CaptionBarHolder captionBar;
     int maximizeButtonItem = 0;
     int maximized = 0, minimized = 0, maximizedBeforeMinimize = 0;
     int restoredFromMinimized = 0;
@@ -308,13 +356,13 @@ public:
 
     UINT_PTR fadeTimerId = 0;
     int fadeAlpha = 0;
-    HDC fadePreviousDC = nullptr;
+    FormSurface fadePreviousDC;  // the old background of a running cross-fade
 
     TitleFont titleFont;
     RECT titleRect{};
-    HDC backgroundDC = nullptr;  // the decoded background picture
+    FormSurface backgroundDC;  // the decoded background picture
     int backgroundDCWidth = 0, backgroundDCHeight = 0;
-    HDC titleDC = nullptr;
+    FormSurface titleDC;  // the background under the title
 
 private:
     int claimWindowRecord();

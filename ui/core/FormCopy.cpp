@@ -3,6 +3,18 @@
 // member types give by themselves.
 #include "ui/core/Form.h"
 
+#include "ui/controls/CaptionButtonBar.h"
+
+CaptionBarHolder::CaptionBarHolder() : bar_(std::make_unique<CaptionButtonBar>()) {}
+CaptionBarHolder::~CaptionBarHolder() = default;
+CaptionBarHolder::CaptionBarHolder(const CaptionBarHolder& other)
+    : bar_(std::make_unique<CaptionButtonBar>(*other.bar_)) {}
+CaptionBarHolder& CaptionBarHolder::operator=(const CaptionBarHolder& other) {
+    *bar_ = *other.bar_;
+    return *this;
+}
+
+Form::Form() = default;
 Form::~Form() = default;
 Form::Form(const Form& other) = default;
 Form& Form::operator=(const Form& other) = default;
@@ -13,7 +25,7 @@ void Form::releaseMembers() {
     methodThunkCache.clear();
     overlayImages.clear();
     backgroundImage.clear();
-    captionBar.releaseMembers();
+    captionBar->releaseMembers();
     backgroundSkin.clear();
     titleFont.face.clear();
     className.clear();

@@ -1,6 +1,8 @@
 // Pictures the frame painting draws over a form's background, and the caption bar's place.
 #include "ui/core/Form.h"
 
+#include "ui/controls/CaptionButtonBar.h"
+
 int Form::appendOverlay(OverlayImage entry, std::optional<int> width, std::optional<int> height,
                         int repaint) {
     entry.width = width ? *width : this->width();
@@ -50,7 +52,7 @@ int Form::moveOverlayImage(int index, std::optional<int> x, std::optional<int> y
 
 RECT Form::captionBarRect() {
     WindowRecord* record = windowRegistry.recordOf(formWindowHandle);
-    if (!record || !captionBar.hasHandle()) return RECT{};
-    const ItemRecord* item = record->item(captionBar.itemIndex());
+    if (!record || !captionBar->hasHandle()) return RECT{};
+    const ItemRecord* item = record->item(captionBar->itemIndex());
     return item ? item->rect : RECT{};
 }

@@ -1,6 +1,7 @@
 // The set-up steps that attaching, creating and the creation event share.
 #include "ui/core/Form.h"
-#include "ui/paint/FormPaintStub.h"
+#include "graphics/Font.h"
+#include "ui/paint/BackgroundPictures.h"
 
 int Form::claimWindowRecord() { return windowRegistry.claimRecord(*this); }
 
@@ -9,7 +10,7 @@ void Form::prepareBackground(const ByteBlock& picture, int layout, int color, in
     backgroundImage = picture;
     backgroundIsNinePatch = 0;
     if (!picture.empty()) {
-        backgroundIsNinePatch = isNinePatchPicture(picture);
+        backgroundIsNinePatch = pngIsNinePatch(picture);
         if (backgroundIsNinePatch) backgroundSkin.load(picture);
         backgroundLayout = layout;
     } else {
@@ -23,10 +24,9 @@ void Form::prepareBackground(const ByteBlock& picture, int layout, int color, in
 // one side, so the frame around it does not show a hard edge.
 void Form::fadePlainBackground(bool fadeLeft) {
     if (backgroundImage.empty() || backgroundLayout > 1 || backgroundIsNinePatch || layered) return;
-    backgroundColor = averageImageColor(backgroundImage, 1000);
+    backgroundColor = sampleImageColor(backgroundImage);
     backgroundAlpha = 255;
-    int width = 0;  // the painting service's default: 30 % of the picture width
-    backgroundImage = fadeImageEdges(backgroundImage, width, backgroundColor, fadeLeft ? 0 : 1);
+    backgroundImage = fadeImageEdges(backgroundImage, std::nullopt, backgroundColor, fadeLeft ? 0 : 1);
 }
 
 void Form::setBorderWidth(const kx::NinePatchSkin& frameSkin, bool attaching) {
@@ -51,7 +51,7 @@ void Form::setCornerProperties(HWND window, const kx::NinePatchSkin& frameSkin) 
 }
 
 void Form::applyDefaultTitleFont() {
-    if (isFontInstalled("微软雅黑"))
+    if (kx::isFontInstalled("微软雅黑"))
         setTitleFont(Text("微软雅黑"), 0xFFFFFF, 13, 0, true, 0x808080, false);
     else
         setTitleFont(Text("宋体"), 0xFFFFFF, 13, 1, true, 0x808080, false);

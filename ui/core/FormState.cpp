@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ui/paint/FormPaintStub.h"
+#include "ui/paint/SurfaceHelpers.h"
 
 namespace {
 
@@ -12,11 +12,6 @@ void forEachChildWindow(HWND window, Fn fn) {
     for (HWND c = FindWindowExA(window, nullptr, nullptr, nullptr); c;
          c = FindWindowExA(window, c, nullptr, nullptr))
         fn(c);
-}
-
-void deleteDCProperty(HWND window, const char* name) {
-    deleteMemoryDC(reinterpret_cast<HDC>(readProp(window, name)));
-    writeProp(window, name, 0);
 }
 
 }  // namespace
@@ -33,7 +28,7 @@ void Form::onShowWindow(HWND window, WPARAM show, LPARAM) {
         forEachChildWindow(window, [](HWND c) {
             if (readProp(c, "Fc_Cjwzj") == 1) ShowWindow(c, SW_HIDE);
         });
-        deleteDCProperty(window, "Fcsx_bjcj");
+        releaseSurfaceProperty(window, prop::backgroundSurface);
         return;
     }
     if (record) {
@@ -64,10 +59,8 @@ void Form::onNcDestroy() {
         KillTimer(window, fadeTimerId);
         KillTimer(nullptr, fadeTimerId);
     }
-    deleteMemoryDC(fadePreviousDC);
-    fadePreviousDC = nullptr;
-    deleteMemoryDC(backgroundDC);
-    backgroundDC = nullptr;
+    fadePreviousDC.reset();
+    backgroundDC.reset();
     backgroundDCWidth = backgroundDCHeight = 0;
     fadeTimerId = 0;
 
@@ -94,10 +87,9 @@ void Form::onNcDestroy() {
         }
     }
 
-    deleteDCProperty(window, "Fcsx_bjcj");
-    deleteDCProperty(window, "Fcsx_gycj");
-    deleteMemoryDC(titleDC);
-    titleDC = nullptr;
+    releaseSurfaceProperty(window, prop::backgroundSurface);
+    releaseSurfaceProperty(window, prop::imageCache);
+    titleDC.reset();
 
     SetWindowLongPtrA(window, GWLP_WNDPROC, readProp(window, "Fc_hProc"));
 
@@ -231,7 +223,7 @@ int Form::firstFlaggedAttachedWindow(HWND owner) const {
 }
 
 int Form::isTransparentAt(int x, int y) const {
-    HDC dc = reinterpret_cast<HDC>(readProp(formWindowHandle, "Fcsx_gycj"));
+    HDC dc = surfaceProperty(formWindowHandle, prop::imageCache);
     return GetPixel(dc, x, y) == 0 ? 1 : 0;
 }
 

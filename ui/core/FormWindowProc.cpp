@@ -1,7 +1,9 @@
 // The window procedure of every skinned form: a switch over the messages that hands each
 // one to a small handler and passes the rest on to the window's previous procedure.
 #include "ui/core/Form.h"
-#include "ui/paint/FormPaintStub.h"
+#include "ui/controls/CaptionButtonBar.h"
+#include "ui/paint/SurfaceHelpers.h"
+#include "ui/paint/WindowCompositor.h"
 
 LRESULT Form::defaultHandling(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     forwardMessageToItem(window, message, wParam, lParam);
@@ -64,7 +66,7 @@ LRESULT Form::onPaintMessage(HWND window, LPARAM lParam) {
     RECT client{};
     GetClientRect(window, &client);
     HDC target = windowDCExcludingChildren(window, dc.get());
-    if (HDC composed = reinterpret_cast<HDC>(readProp(window, "Fcsx_gycj")))
+    if (HDC composed = surfaceProperty(window, prop::imageCache))
         BitBlt(target, 0, 0, client.right, client.bottom, composed, 0, 0, SRCCOPY);
     return 0;
 }
@@ -84,7 +86,7 @@ LRESULT Form::onEraseBackground(HWND window, WPARAM wParam) {
     SetBkMode(dc, TRANSPARENT);
     if (readProp(window, "FC_Jytm") != 1 && restoredFromMinimized) {
         HDC target = windowDCExcludingChildren(window, dc);
-        if (HDC composed = reinterpret_cast<HDC>(readProp(window, "Fcsx_gycj")))
+        if (HDC composed = surfaceProperty(window, prop::imageCache))
             BitBlt(target, 0, 0, formWidth, formHeight, composed, 0, 0, SRCCOPY);
     }
     return 1;
@@ -184,11 +186,11 @@ void Form::onMoveMessage(HWND window, LPARAM lParam) {
 void Form::onSizeMessage(HWND window, LPARAM lParam) {
     layoutTitle();
     updateRoundedRegion();
-    if (captionBar.hasHandle()) {
+    if (captionBar->hasHandle()) {
         const int b = borderWidth;
-        const int x = signedLow(lParam) - captionBar.width() - b + (b > 0 ? 2 : 0);
+        const int x = signedLow(lParam) - captionBar->width() - b + (b > 0 ? 2 : 0);
         const int y = captionButtonStyle == 0 ? b - (b > 0 ? 2 : 0) : b - (b > 0 ? 3 : 1);
-        captionBar.move(x, y);
+        captionBar->move(x, y);
     }
     onResized(window, lParam);
     const bool visible = ::isWindowVisible(window) != 0;
@@ -281,17 +283,17 @@ LRESULT Form::onKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam, boo
 }
 
 void Form::showMaximizeGlyph(bool restoreGlyph) {
-    if (!captionBar.hasHandle() || (captionButtonStyle != 0 && captionButtonStyle != 1)) return;
+    if (!captionBar->hasHandle() || (captionButtonStyle != 0 && captionButtonStyle != 1)) return;
     if (restoreGlyph) {
         if (captionButtonStyle == 0)
-            captionBar.setItem(maximizeButtonItem, 23, 24, 25, 26, Text(), "还原");
+            captionBar->setItem(maximizeButtonItem, 23, 24, 25, 26, Text(), "还原");
         else
-            captionBar.setItem(maximizeButtonItem, 7, 8, 9, 0, Text(), "还原");
+            captionBar->setItem(maximizeButtonItem, 7, 8, 9, 0, Text(), "还原");
     } else {
         if (captionButtonStyle == 0)
-            captionBar.setItem(maximizeButtonItem, 19, 20, 21, 22, Text(), "最大化");
+            captionBar->setItem(maximizeButtonItem, 19, 20, 21, 22, Text(), "最大化");
         else
-            captionBar.setItem(maximizeButtonItem, 4, 5, 6, 0, Text(), "最大化");
+            captionBar->setItem(maximizeButtonItem, 4, 5, 6, 0, Text(), "最大化");
     }
 }
 
@@ -341,8 +343,7 @@ void Form::onFadeTimer(WPARAM timerId) {
         writeProp(formWindowHandle, "Fc_Jbcj", 0);
         writeProp(formWindowHandle, "Fc_Jbtmd", 0);
         KillTimer(formWindowHandle, fadeTimerId);
-        deleteMemoryDC(fadePreviousDC);
-        fadePreviousDC = nullptr;
+        fadePreviousDC.reset();
     }
     fadeAlpha += 25;
 }

@@ -20,6 +20,18 @@ constexpr const char* shadowOwner = "Yyck_yyfck";
 constexpr const char* shadowWidth = "Yyck_yykd";
 constexpr const char* shadowRadius = "Yyck_yyysd";
 constexpr const char* shadowRecord = "Yyck_bkID";
+// The painting's own: surfaces, the cross-fade, the first frame and the rounded clip.
+constexpr const char* backgroundSurface = "Fcsx_bjcj";
+constexpr const char* imageCache = "Fcsx_gycj";
+constexpr const char* crossFading = "Fc_Bjjbz";
+constexpr const char* crossFadeSource = "Fc_Jbcj";
+constexpr const char* crossFadeAlpha = "Fc_Jbtmd";
+constexpr const char* firstFrameShown = "Fc_Ckscxswc";
+constexpr const char* showAnimationStarted = "Ck_Txyzr";
+constexpr const char* clipInset = "CK_bkdkd";
+constexpr const char* clipCorner = "Ck_tmyjd";
+constexpr const char* foreignBackground = "CK_Bjcj";
+constexpr const char* controlComposing = "Fc_Gxzy";
 }  // namespace prop
 
 inline std::intptr_t readProp(HWND window, const char* name) {

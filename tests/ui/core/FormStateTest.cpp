@@ -155,15 +155,15 @@ TEST(FormCopy, ACopyOwnsItsMembersAndSharesTheWindow) {
     EXPECT_EQ(copy->formWindowHandle, window);
     ASSERT_EQ(copy->methodThunkCache.size(), 1u);
     EXPECT_EQ(copy->methodThunkCache[0].thunk, form.methodThunkCache[0].thunk);
-    EXPECT_EQ(copy->captionBar.itemTooltip(1), form.captionBar.itemTooltip(1));
+    EXPECT_EQ(copy->captionBar->itemTooltip(1), form.captionBar->itemTooltip(1));
 
     copy->storeText("copy");
     copy->backgroundImage.push_back(4);
     copy->releaseMembers();
     EXPECT_EQ(form.textCopy(), "source");
     EXPECT_EQ(form.backgroundImage.size(), 3u);
-    EXPECT_EQ(form.captionBar.buttonCount(), 1);
-    EXPECT_EQ(copy->captionBar.buttonCount(), 0);
+    EXPECT_EQ(form.captionBar->buttonCount(), 1);
+    EXPECT_EQ(copy->captionBar->buttonCount(), 0);
     delete copy;
     DestroyWindow(window);
 }

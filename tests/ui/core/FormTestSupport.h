@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/core/Form.h"
+#include "ui/controls/CaptionButtonBar.h"
 
 namespace formtest {
 

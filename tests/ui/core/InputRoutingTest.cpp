@@ -266,13 +266,13 @@ TEST(CaptionCommands, CaptionButtonsMinimizeMaximizeRestoreAndClose) {
     click(bar.left + 28 + 10);  // maximize
     EXPECT_TRUE(IsZoomed(f.window));
     EXPECT_EQ(f.form.isMaximized(), 1);
-    EXPECT_EQ(f.form.captionBar.itemTooltip(2), "还原");
-    EXPECT_EQ(f.form.captionBar.button(2).normal, 23);
+    EXPECT_EQ(f.form.captionBar->itemTooltip(2), "还原");
+    EXPECT_EQ(f.form.captionBar->button(2).normal, 23);
     const RECT maxBar = record->items[0].rect;
     click(maxBar.left + 28 + 10);  // restore
     EXPECT_FALSE(IsZoomed(f.window));
     EXPECT_EQ(f.form.isMaximized(), 0);
-    EXPECT_EQ(f.form.captionBar.itemTooltip(2), "最大化");
+    EXPECT_EQ(f.form.captionBar->itemTooltip(2), "最大化");
     click(record->items[0].rect.left + 10);  // minimize
     EXPECT_TRUE(IsIconic(f.window));
     EXPECT_EQ(f.form.isMinimized(), 1);

@@ -5,7 +5,8 @@
 #include "FormTestSupport.h"
 #include "base/ScopedWin.h"
 #include "tests/graphics/GraphicsTestSupport.h"
-#include "ui/paint/FormPaintStub.h"
+#include "ui/paint/PaintSeams.h"
+#include "ui/paint/SurfaceHelpers.h"
 
 using namespace formtest;
 
@@ -22,11 +23,21 @@ struct AttachedForm {
         o.captionButtonStyle = style;
         o.border = border;
         form.attachToWindow(window, o);
-        renderRequestLog() = {};
     }
     ~AttachedForm() {
         if (IsWindow(window)) DestroyWindow(window);
     }
+};
+
+// What a render leaves since the trace began: a new background surface, and the
+// composition that presenting it made.
+struct RenderTrace {
+    HWND window;
+    HDC background = surfaceProperty(window, prop::backgroundSurface);
+    long long compositions = compositionCount();
+    explicit RenderTrace(HWND w) : window(w) {}
+    bool rendered() const { return surfaceProperty(window, prop::backgroundSurface) != background; }
+    long long presents() const { return compositionCount() - compositions; }
 };
 
 ByteBlock redSquare() {
@@ -37,6 +48,7 @@ ByteBlock redSquare() {
 
 TEST(OverlayImages, PictureWithDefaultsCoversTheFormWithoutRepaint) {
     AttachedForm f;
+    RenderTrace trace(f.window);
     ASSERT_EQ(f.form.width(), 300);
     EXPECT_EQ(f.form.addOverlayImage(redSquare()), 1);
     ASSERT_EQ(f.form.overlayImages.size(), 1u);
@@ -50,12 +62,13 @@ TEST(OverlayImages, PictureWithDefaultsCoversTheFormWithoutRepaint) {
     EXPECT_EQ(e.sourceKind, 0);
     EXPECT_EQ(e.sourceDC, nullptr);
     EXPECT_EQ(e.alpha, 255);
-    EXPECT_EQ(renderRequestLog().calls, 0);
+    EXPECT_FALSE(trace.rendered());
 }
 
 TEST(OverlayImages, GivenValuesAndRepaintPresentTheBackgroundOnly) {
     AttachedForm f;
     f.form.addOverlayImage(redSquare());
+    RenderTrace trace(f.window);
     EXPECT_EQ(f.form.addOverlayImage(redSquare(), 5, 6, 70, 80, 128, 1), 2);
     const OverlayImage& e = f.form.overlayImages[1];
     EXPECT_EQ(e.x, 5);
@@ -63,9 +76,9 @@ TEST(OverlayImages, GivenValuesAndRepaintPresentTheBackgroundOnly) {
     EXPECT_EQ(e.width, 70);
     EXPECT_EQ(e.height, 80);
     EXPECT_EQ(e.alpha, 128);
-    EXPECT_EQ(renderRequestLog().calls, 1);
-    EXPECT_TRUE(renderRequestLog().present);
-    EXPECT_FALSE(renderRequestLog().repaintItems);
+    EXPECT_TRUE(trace.rendered());
+    EXPECT_EQ(trace.presents(), 1);
+    EXPECT_NE(surfaceProperty(f.window, prop::imageCache), nullptr);
 }
 
 TEST(OverlayImages, UndecodablePictureStillTakesAnEntry) {
@@ -78,6 +91,7 @@ TEST(OverlayImages, DeviceContextEntryKeepsTheCallersContext) {
     win::unique_hdc dc(CreateCompatibleDC(nullptr));
     {
         AttachedForm f;
+        RenderTrace trace(f.window);
         EXPECT_EQ(f.form.addOverlayFromDC(dc.get(), 40, 30), 1);
         EXPECT_EQ(f.form.addOverlayFromDC(dc.get(), 40, 30, 1, 2, 3, 4, 9, 1), 2);
         const OverlayImage& a = f.form.overlayImages[0];
@@ -95,7 +109,8 @@ TEST(OverlayImages, DeviceContextEntryKeepsTheCallersContext) {
         EXPECT_EQ(b.width, 3);
         EXPECT_EQ(b.height, 4);
         EXPECT_EQ(b.alpha, 9);
-        EXPECT_EQ(renderRequestLog().calls, 1);
+        EXPECT_TRUE(trace.rendered());
+        EXPECT_EQ(trace.presents(), 1);
     }
     // The form and its window are gone; the context is still the caller's.
     EXPECT_EQ(GetObjectType(dc.get()), static_cast<DWORD>(OBJ_MEMDC));
@@ -105,9 +120,11 @@ TEST(OverlayImages, MoveChangesOnlyTheGivenValuesAndRefusesOtherIndexes) {
     AttachedForm f;
     f.form.addOverlayImage(redSquare(), 10, 20, 30, 40);
     f.form.addOverlayImage(redSquare());
+    RenderTrace trace(f.window);
     EXPECT_EQ(f.form.moveOverlayImage(0, 1, 1), 0);
     EXPECT_EQ(f.form.moveOverlayImage(3, 1, 1), 0);
-    EXPECT_EQ(renderRequestLog().calls, 0);
+    EXPECT_FALSE(trace.rendered());
+    EXPECT_EQ(trace.presents(), 0);
 
     EXPECT_EQ(f.form.moveOverlayImage(), 1);  // only an index: unchanged, repainted
     const OverlayImage& e = f.form.overlayImages[0];
@@ -115,16 +132,18 @@ TEST(OverlayImages, MoveChangesOnlyTheGivenValuesAndRefusesOtherIndexes) {
     EXPECT_EQ(e.y, 20);
     EXPECT_EQ(e.width, 30);
     EXPECT_EQ(e.height, 40);
-    EXPECT_EQ(renderRequestLog().calls, 1);
-    EXPECT_TRUE(renderRequestLog().present);
-    EXPECT_FALSE(renderRequestLog().repaintItems);
+    EXPECT_TRUE(trace.rendered());
+    EXPECT_EQ(trace.presents(), 1);
+
+    RenderTrace quiet(f.window);
 
     EXPECT_EQ(f.form.moveOverlayImage(1, std::nullopt, 7, std::nullopt, 9, 0), 1);
     EXPECT_EQ(e.x, 10);
     EXPECT_EQ(e.y, 7);
     EXPECT_EQ(e.width, 30);
     EXPECT_EQ(e.height, 9);
-    EXPECT_EQ(renderRequestLog().calls, 1);
+    EXPECT_FALSE(quiet.rendered());
+    EXPECT_EQ(quiet.presents(), 0);
     EXPECT_EQ(f.form.moveOverlayImage(2, 50), 1);
     EXPECT_EQ(f.form.overlayImages[1].x, 50);
     EXPECT_EQ(f.form.overlayImages[0].x, 10);
@@ -192,7 +211,7 @@ TEST(CaptionBar, ButtonsTakeTheSizesOfTheirNormalFrames) {
     for (const BarCase& c : cases) {
         AttachedForm f(31, c.style, true);
         ASSERT_EQ(f.form.borderWidth, 2);
-        const CaptionButtonBar& bar = f.form.captionBar;
+        const CaptionButtonBar& bar = *f.form.captionBar;
         EXPECT_EQ(bar.strip().width(), c.stripWidth) << "style " << c.style;
         EXPECT_EQ(bar.strip().frameCount(), c.stripFrames) << "style " << c.style;
         ASSERT_EQ(bar.buttonCount(), 5) << "style " << c.style;
@@ -219,7 +238,7 @@ TEST(CaptionBar, ButtonsTakeTheSizesOfTheirNormalFrames) {
 // normal frame stands in.
 TEST(CaptionBar, StyleOneButtonsUseTheirNormalFrameWhenDisabled) {
     AttachedForm f(1, 1, true);
-    ASSERT_EQ(f.form.captionBar.buttonCount(), 1);
-    EXPECT_EQ(f.form.captionBar.button(1).disabled, 1);
-    EXPECT_EQ(f.form.captionBar.button(1).width, 39);
+    ASSERT_EQ(f.form.captionBar->buttonCount(), 1);
+    EXPECT_EQ(f.form.captionBar->button(1).disabled, 1);
+    EXPECT_EQ(f.form.captionBar->button(1).width, 39);
 }
