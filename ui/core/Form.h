@@ -33,6 +33,9 @@ enum FormMessage : UINT {
     MSG_FOREIGN_CHILD_MOVED = 1080,
 };
 
+// The background cross-fade's window timer.
+constexpr UINT_PTR kCrossFadeTimerId = 768;
+
 // Arguments of Form::attachToWindow; every member not set keeps its default.
 struct AttachOptions {
     HWND ownerWindow = nullptr;
@@ -121,6 +124,9 @@ struct OverlayImage {
 };
 
 class CaptionButtonBar;
+namespace kx {
+class Graphics;
+}
 
 // The caption bar is a control, a layer above the window core: the form holds it through
 // this owner, which copies the bar with the form.
@@ -274,12 +280,26 @@ public:
 
     // Painting services.
     void renderBackground(bool present = false, bool repaintItems = false);
+    void paintFrame(kx::Graphics& graphics);
+    RECT innerRect() const;
+    void setBackgroundLayout(int mode = 0, int redraw = 0);
+    void setLayeredMode(bool on = false);
     void setTitleFont(std::optional<Text> face, std::optional<int> color, std::optional<int> size,
                       std::optional<int> style, std::optional<bool> glow,
                       std::optional<int> glowColor, bool redraw);
     void layoutTitle();
-    void drawTitle(bool keepGraphics);
+    // fromRender: graphics is made on the background surface by the render; otherwise the
+    // title alone changed, graphics may be null, and the window is presented afterwards.
+    void drawTitle(kx::Graphics* graphics = nullptr, bool fromRender = false);
+    void drawIcon(kx::Graphics& graphics);
+    // Each value given replaces the stored one; with crossFade the new background fades in
+    // over the old one in ten ticks of timer 768.
+    void setBackgroundImage(std::optional<int> color = {}, std::optional<int> alpha = {},
+                            const std::optional<ByteBlock>& image = {}, std::optional<int> layout = {},
+                            bool crossFade = false, int crossFadePeriod = 60);
     void setBackgroundBitmap(const ByteBlock& picture);
+    // The background surface the window holds in Fcsx_bjcj.
+    HDC backgroundDC() const;
     int onClose(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void startCrossFade(int periodMs = 60);
     void crossFadeStep(int alpha);
@@ -360,9 +380,12 @@ public:
 
     TitleFont titleFont;
     RECT titleRect{};
-    FormSurface backgroundDC;  // the decoded background picture
-    int backgroundDCWidth = 0, backgroundDCHeight = 0;
-    FormSurface titleDC;  // the background under the title
+    FormSurface pictureSurface;  // the decoded background picture
+    int pictureWidth = 0, pictureHeight = 0;
+    // The background under the title's band: every row the text reaches, from the title's
+    // left to the client's right edge, and where that band lies.
+    FormSurface titleBackground;
+    RECT titleBand{};
 
 private:
     int claimWindowRecord();

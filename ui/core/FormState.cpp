@@ -60,8 +60,8 @@ void Form::onNcDestroy() {
         KillTimer(nullptr, fadeTimerId);
     }
     fadePreviousDC.reset();
-    backgroundDC.reset();
-    backgroundDCWidth = backgroundDCHeight = 0;
+    pictureSurface.reset();
+    pictureWidth = pictureHeight = 0;
     fadeTimerId = 0;
 
     // An embedded window leaves its host's list with it: the host refreshes that list on
@@ -89,7 +89,8 @@ void Form::onNcDestroy() {
 
     releaseSurfaceProperty(window, prop::backgroundSurface);
     releaseSurfaceProperty(window, prop::imageCache);
-    titleDC.reset();
+    titleBackground.reset();
+    titleBand = RECT{};
 
     SetWindowLongPtrA(window, GWLP_WNDPROC, readProp(window, "Fc_hProc"));
 

@@ -334,15 +334,18 @@ void Form::onQueryOpen(HWND window) {
     syncShadowWindow(window, 1, 1);
 }
 
-// Ten ticks from alpha 25 to 250; the last one ends the fade.
+// Ten ticks from alpha 25 to 250; the last one ends the fade. WM_TIMER carries the id given
+// to SetTimer, while Windows promises only a non-zero return for a window timer, so the id
+// is compared with the constant. A tick after the end (a message already queued) finds no
+// fade running and does nothing: it would compose at 275 over no old background.
 void Form::onFadeTimer(WPARAM timerId) {
-    if (!fadeTimerId || timerId != fadeTimerId) return;
+    if (timerId != kCrossFadeTimerId || readProp(formWindowHandle, prop::crossFading) != 1) return;
     crossFadeStep(fadeAlpha);
-    if (fadeAlpha == 250) {
-        writeProp(formWindowHandle, "Fc_Bjjbz", 0);
-        writeProp(formWindowHandle, "Fc_Jbcj", 0);
-        writeProp(formWindowHandle, "Fc_Jbtmd", 0);
-        KillTimer(formWindowHandle, fadeTimerId);
+    if (fadeAlpha >= 250) {
+        writeProp(formWindowHandle, prop::crossFading, 0);
+        writeProp(formWindowHandle, prop::crossFadeSource, 0);
+        writeProp(formWindowHandle, prop::crossFadeAlpha, 0);
+        KillTimer(formWindowHandle, kCrossFadeTimerId);
         fadePreviousDC.reset();
     }
     fadeAlpha += 25;
@@ -411,7 +414,7 @@ LRESULT Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_PAINT:
         return onPaintMessage(window, lParam);
     case WM_SETTEXT:
-        drawTitle(false);
+        drawTitle(nullptr, false);
         break;
     case WM_GETMINMAXINFO:
         onGetMinMaxInfo(lParam);
