@@ -102,9 +102,9 @@ protected:
         kxtest::writeText(handler, launcher);
         shellCalls.clear();
         shellPassesOn = true;
-        seams::shellExecute = &recordingShellExecute;
+        seam::shellExecute = &recordingShellExecute;
     }
-    void TearDown() override { seams::shellExecute = &::ShellExecuteA; }
+    void TearDown() override { seam::shellExecute = &::ShellExecuteA; }
 
     std::vector<LaunchRun> runs() const {
         std::vector<LaunchRun> out;

@@ -13,7 +13,7 @@ int CaptionButtonBar::create(HWND parent, int x, int y, std::optional<int> width
     barWidth_ = width ? *width : strip_.width();
     barHeight_ = height ? *height : strip_.height();
     // A press on a caption button arms it and never starts a window drag.
-    return registerItem(parent, KIND_CAPTION_BAR, 0, 1, {x, y, x + barWidth_, y + barHeight_});
+    return registerItem(parent, KIND_CAPTION_BAR, {x, y, x + barWidth_, y + barHeight_}, 0, 1, 0, 0);
 }
 
 int CaptionButtonBar::insertItem(int normal, int hover, int pressed, int disabled,

@@ -143,7 +143,7 @@ std::uintptr_t sharedThunkHelper() {
     return entryStub;
 }
 
-CallbackThunk* ThunkTarget::buildMethodThunk(int n, int k) {
+unique_thunk ThunkTarget::buildMethodThunk(int n, int k) {
     ThunkOperation operation = thunkOperation(n);
     if (!operation || k < 0 || k > kMaxThunkArgs) return nullptr;
     std::uintptr_t entry = sharedThunkHelper();
@@ -155,7 +155,8 @@ CallbackThunk* ThunkTarget::buildMethodThunk(int n, int k) {
     code.initialise(reinterpret_cast<std::uint32_t>(this), reinterpret_cast<std::uint32_t>(operation),
                     static_cast<std::uint32_t>(k), entry);
 #endif
-    return static_cast<CallbackThunk*>(allocExecutable(reinterpret_cast<const unsigned char*>(&code), sizeof code));
+    return unique_thunk(
+        static_cast<CallbackThunk*>(allocExecutable(reinterpret_cast<const unsigned char*>(&code), sizeof code)));
 }
 
 void freeThunk(CallbackThunk* thunk) { freeExecutable(thunk, sizeof(CallbackThunk)); }

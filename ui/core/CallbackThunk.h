@@ -14,6 +14,9 @@
 // 32-bit code for real.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #if defined(__i386__)
 #define KX_THUNK_CDECL __attribute__((cdecl))
@@ -107,6 +110,45 @@ StubBytes routineCallStubX64();
 // The largest argument count a thunk takes: 512 bytes of 32-bit words.
 constexpr int kMaxThunkArgs = 128;
 
+// Gives a thunk's block back; nullptr is ignored.
+void freeThunk(CallbackThunk* thunk);
+
+// The one owner of a thunk: every thunk the library keeps is held by one of these.
+struct ThunkFree {
+    void operator()(CallbackThunk* thunk) const { freeThunk(thunk); }
+};
+using unique_thunk = std::unique_ptr<CallbackThunk, ThunkFree>;
+
+// The thunks of an object's own numbered operations, built once per number and given
+// back with the cache. A copy starts empty: a thunk calls the object it was built for,
+// so an object's copy builds its own.
+class MethodThunkCache {
+public:
+    MethodThunkCache() = default;
+    MethodThunkCache(const MethodThunkCache&) {}
+    MethodThunkCache& operator=(const MethodThunkCache&) { return *this; }
+    MethodThunkCache(MethodThunkCache&&) = default;
+    MethodThunkCache& operator=(MethodThunkCache&&) = default;
+
+    // The thunk kept for the number, nullptr when none.
+    CallbackThunk* find(int key) const {
+        for (const auto& entry : entries_)
+            if (entry.first == key) return entry.second.get();
+        return nullptr;
+    }
+    // Keeps the thunk under the number; returns it.
+    CallbackThunk* add(int key, unique_thunk thunk) {
+        entries_.emplace_back(key, std::move(thunk));
+        return entries_.back().second.get();
+    }
+    void clear() { entries_.clear(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+private:
+    std::vector<std::pair<int, unique_thunk>> entries_;
+};
+
 // An object whose numbered operations can be bound to thunks. The table of operations
 // is virtual, so a subclass's table (and its overrides behind it) is the one used.
 class ThunkTarget {
@@ -118,13 +160,11 @@ public:
 
     // A new thunk calling operation n of this object with k arguments; nullptr when the
     // table has no operation n, k is outside 0..128, or no executable block is left.
-    CallbackThunk* buildMethodThunk(int n, int k);
+    unique_thunk buildMethodThunk(int n, int k);
 };
 
 // Address of the shared entry stub: built on first use and never freed.
 std::uintptr_t sharedThunkHelper();
 
-// Gives a thunk's block back; nullptr is ignored.
-void freeThunk(CallbackThunk* thunk);
-
 inline std::uintptr_t thunkAddress(const CallbackThunk* thunk) { return thunk ? thunk->codeAddress() : 0; }
+inline std::uintptr_t thunkAddress(const unique_thunk& thunk) { return thunkAddress(thunk.get()); }

@@ -53,11 +53,9 @@ ThunkOperation Form::thunkOperation(int n) const {
 }
 
 CallbackThunk* Form::methodThunk(int method, int argumentCount) {
-    for (const MethodThunkEntry& entry : methodThunkCache)
-        if (entry.key == method) return entry.thunk;
-    CallbackThunk* thunk = buildMethodThunk(kFormOperationBase + method, argumentCount);
-    methodThunkCache.push_back({method, thunk});
-    return thunk;
+    if (CallbackThunk* cached = methodThunkCache.find(method)) return cached;
+    unique_thunk thunk = buildMethodThunk(kFormOperationBase + method, argumentCount);
+    return thunk ? methodThunkCache.add(method, std::move(thunk)) : nullptr;
 }
 
 void Form::buildCaptionBar(int, int flags) {
@@ -92,7 +90,7 @@ void Form::buildCaptionBar(int, int flags) {
 }
 
 int Form::onCaptionButton(int, int position) {
-    if (readProp(formWindowHandle, "Fc_lbID") <= 0) return 0;
+    if (readProp(formWindowHandle, prop::registryIndex) <= 0) return 0;
     const Text t = captionBar->itemTooltip(position);
     if (t == "关闭") {
         postClose();

@@ -1,5 +1,13 @@
 #include "ui/core/ExecutableMemory.h"
 
+#include <atomic>
+
+namespace {
+std::atomic<std::size_t> liveBlocks{0};
+}
+
+std::size_t liveExecutableBlocks() { return liveBlocks.load(); }
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -8,11 +16,12 @@ void* allocExecutable(const unsigned char* bytes, std::size_t count) {
     if (!block) return nullptr;
     RtlMoveMemory(block, bytes, count);
     FlushInstructionCache(GetCurrentProcess(), block, count);
+    ++liveBlocks;
     return block;
 }
 
 void freeExecutable(void* block, std::size_t) {
-    if (block) VirtualFree(block, 0, MEM_RELEASE);
+    if (block && VirtualFree(block, 0, MEM_RELEASE)) --liveBlocks;
 }
 
 #else
@@ -24,10 +33,11 @@ void* allocExecutable(const unsigned char* bytes, std::size_t count) {
     void* block = mmap(nullptr, count, PROT_READ | PROT_WRITE | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED) return nullptr;
     std::memcpy(block, bytes, count);
+    ++liveBlocks;
     return block;
 }
 
 void freeExecutable(void* block, std::size_t count) {
-    if (block) munmap(block, count);
+    if (block && munmap(block, count) == 0) --liveBlocks;
 }
 #endif

@@ -9,3 +9,6 @@
 void* allocExecutable(const unsigned char* bytes, std::size_t count);
 // Gives a block from allocExecutable back; count is the size it was made with.
 void freeExecutable(void* block, std::size_t count);
+// Blocks handed out and not yet given back (the shared stubs included), so that a test
+// can see code memory stay flat over many create and destroy cycles.
+std::size_t liveExecutableBlocks();

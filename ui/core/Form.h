@@ -19,20 +19,6 @@
 #include "ui/core/WindowProperties.h"
 #include "ui/core/WindowRegistry.h"
 
-// The library's own messages to a form.
-enum FormMessage : UINT {
-    MSG_ITEM_CLICKED = 1156,
-    MSG_SET_FOCUSED_ITEM = 1160,
-    MSG_GET_BACKGROUND_COLOR = 1163,
-    MSG_GET_BACKGROUND_VALUE = 1164,
-    MSG_GET_FOCUSED_ITEM = 1165,
-    MSG_GET_HOVERED_ITEM = 1184,
-    MSG_FOREIGN_FOLLOWER_ADDED = 1077,
-    MSG_FOREIGN_FOLLOWER_GONE = 1078,
-    MSG_FOREIGN_CHILD_EMBEDDED = 1079,
-    MSG_FOREIGN_CHILD_MOVED = 1080,
-};
-
 // The background cross-fade's window timer.
 constexpr UINT_PTR kCrossFadeTimerId = 768;
 
@@ -322,7 +308,7 @@ public:
     ByteBlock snapshot(Text* format = nullptr, std::optional<int> width = {}, std::optional<int> height = {});
 
     // Fields, in declaration order of the form's record.
-    std::vector<MethodThunkEntry> methodThunkCache;
+    MethodThunkCache methodThunkCache;
     std::vector<OverlayImage> overlayImages;
     HWND ownerWindow = nullptr;
     HWND formWindowHandle = nullptr;

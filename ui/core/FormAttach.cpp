@@ -4,7 +4,7 @@
 // The window's own offset becomes its offset from the owner it follows; an owner of a
 // foreign window library is told instead, and any other owner is not followed.
 void Form::followOwnerOnAttach(HWND window, int left, int top) {
-    if (readProp(ownerWindow, "CK_Fcck") == 1) {
+    if (readProp(ownerWindow, prop::skinnedWindow) == 1) {
         WindowRecord* ownerRecord = windowRegistry.recordOf(ownerWindow);
         if (!ownerRecord) return;
         int entry = firstFlaggedAttachedWindow(ownerWindow);
@@ -14,7 +14,7 @@ void Form::followOwnerOnAttach(HWND window, int left, int top) {
         }
         ownerRecord->attachedWindows[static_cast<size_t>(entry - 1)] = {window, 0, left, top};
         ownerListIndex = entry;
-    } else if (readProp(ownerWindow, "Hw_lbID") > 0) {
+    } else if (readProp(ownerWindow, prop::foreignRegistryIndex) > 0) {
         SendMessageA(ownerWindow, MSG_FOREIGN_FOLLOWER_ADDED,
                      (static_cast<WPARAM>(top) << 16) | static_cast<WORD>(left),
                      reinterpret_cast<LPARAM>(window));
@@ -26,9 +26,9 @@ void Form::followOwnerOnAttach(HWND window, int left, int top) {
 // Claims a record for the attached window and marks the window as skinned; the index.
 int Form::bindWindowRecord(HWND window) {
     const int index = claimWindowRecord();
-    writeProp(window, "Fc_lbID", index);
-    writeProp(window, "CK_Fcck", 1);
-    writeProp(window, "Ck_YGbzz", static_cast<std::intptr_t>(GetClassLongPtrA(window, GCLP_HCURSOR)));
+    writeProp(window, prop::registryIndex, index);
+    writeProp(window, prop::skinnedWindow, 1);
+    writeProp(window, prop::savedCursor, static_cast<std::intptr_t>(GetClassLongPtrA(window, GCLP_HCURSOR)));
     WindowRecord& record = *windowRegistry.at(index);
     record.window = window;
     record.form = this;
@@ -52,11 +52,11 @@ void Form::setAttachedGeometry(int left, int top, int w, int h, const kx::NinePa
 void Form::takeOverProcedure(HWND window, const WindowRecord& record) {
     fallbackProcedure = static_cast<RoutineAddress>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, static_cast<LONG_PTR>(thunkAddress(record.procedureThunk))));
-    writeProp(window, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
+    writeProp(window, prop::previousProc, static_cast<std::intptr_t>(fallbackProcedure));
 }
 
 HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
-    if (readProp(window, "Hw_lbID") > 0 || readProp(window, "Fc_lbID") > 0 || formWindowHandle)
+    if (readProp(window, prop::foreignRegistryIndex) > 0 || readProp(window, prop::registryIndex) > 0 || formWindowHandle)
         return nullptr;
     if (!className.empty()) {
         unregisterWindowClass(className);
@@ -109,7 +109,7 @@ HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
     if (!layered && skinLoaded) createShadowWindow(window, o.skin);
     if (layered) {
         addLayeredStyle(window, o.clickThrough);
-        writeProp(window, "FC_Jytm", 1);
+        writeProp(window, prop::layeredMode, 1);
     }
 
     setHandle(window);
@@ -134,7 +134,7 @@ HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
     emptyOverlaysAndThunkCache();
     repaintNeeded = 1;
     layoutTitle();
-    if (layered && border && roundedCorners) writeProp(window, "Ck_tmyjd", 8);
+    if (layered && border && roundedCorners) writeProp(window, prop::clipCorner, 8);
 
     takeOverProcedure(window, record);
 
@@ -146,7 +146,7 @@ HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
 
 // A child window, or a popup moved into its host, becomes a form embedded in another window.
 HWND Form::attachToChildWindow(HWND window, const AttachChildOptions& o) {
-    if (readProp(window, "Hw_lbID") > 0 || readProp(window, "Fc_lbID") > 0 || formWindowHandle)
+    if (readProp(window, prop::foreignRegistryIndex) > 0 || readProp(window, prop::registryIndex) > 0 || formWindowHandle)
         return nullptr;
     if (!className.empty()) {
         unregisterWindowClass(className);
@@ -207,7 +207,7 @@ HWND Form::attachToChildWindow(HWND window, const AttachChildOptions& o) {
     WindowRecord& record = *windowRegistry.at(index);
     setAttachedGeometry(left, top, w, h, o.skin);
     updateRoundedRegion();
-    if (readProp(ownerWindow, "Hw_lbID") > 0)
+    if (readProp(ownerWindow, prop::foreignRegistryIndex) > 0)
         SendMessageA(ownerWindow, MSG_FOREIGN_CHILD_EMBEDDED,
                      static_cast<WPARAM>(static_cast<std::uint32_t>(o.backgroundAlpha << 16 | o.backgroundColor)),
                      reinterpret_cast<LPARAM>(window));

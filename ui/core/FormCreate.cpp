@@ -133,8 +133,7 @@ void Form::restoreDisabledWindows() {
 void Form::releaseUnusedRecord(int index) {
     WindowRecord& record = *windowRegistry.at(index);
     if (record.free || record.window) return;
-    freeThunk(record.procedureThunk);
-    record.procedureThunk = 0;
+    record.procedureThunk.reset();
     record.free = 1;
     record.modal = 0;
     unregisterWindowClass(className);

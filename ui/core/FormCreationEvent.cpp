@@ -8,11 +8,11 @@ void Form::onCreate(HWND window) {
     kx::NinePatchSkin frameSkin;
     skin(frameSkin);
 
-    writeProp(window, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
-    writeProp(window, "Fc_lbID", index);
-    writeProp(window, "CK_Fcck", 1);
-    writeProp(window, "Ck_YGbzz", static_cast<std::intptr_t>(GetClassLongPtrA(window, GCLP_HCURSOR)));
-    if (layered) writeProp(window, "FC_Jytm", 1);
+    writeProp(window, prop::previousProc, static_cast<std::intptr_t>(fallbackProcedure));
+    writeProp(window, prop::registryIndex, index);
+    writeProp(window, prop::skinnedWindow, 1);
+    writeProp(window, prop::savedCursor, static_cast<std::intptr_t>(GetClassLongPtrA(window, GCLP_HCURSOR)));
+    if (layered) writeProp(window, prop::layeredMode, 1);
     WindowRecord& record = *windowRegistry.at(index);
     record.window = window;
     record.form = this;
@@ -29,7 +29,7 @@ void Form::onCreate(HWND window) {
         RECT ownerRect{};
         GetWindowRect(ownerWindow, &ownerRect);
         followOwnerOnAttach(window, left0, top0);
-        if (readProp(ownerWindow, "CK_Fcck") == 1 && windowRegistry.recordOf(ownerWindow))
+        if (readProp(ownerWindow, prop::skinnedWindow) == 1 && windowRegistry.recordOf(ownerWindow))
             MoveWindow(window, ownerRect.left + left0, ownerRect.top + top0, width(), height(), FALSE);
     }
 
@@ -40,7 +40,7 @@ void Form::onCreate(HWND window) {
     setGeometry(g);
     applyDefaultTitleFont();
     emptyOverlaysAndThunkCache();
-    if (layered && border && roundedCorners) writeProp(window, "Ck_tmyjd", 8);
+    if (layered && border && roundedCorners) writeProp(window, prop::clipCorner, 8);
     layoutTitle();
     repaintNeeded = 1;
     if (!layered) deferredFirstPaint = 0;

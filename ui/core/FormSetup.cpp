@@ -42,11 +42,11 @@ void Form::setBorderWidth(const kx::NinePatchSkin& frameSkin, bool attaching) {
 void Form::setCornerProperties(HWND window, const kx::NinePatchSkin& frameSkin) {
     if (borderWidth <= 0) return;
     if (border) {
-        writeProp(window, "CK_bkdkd", borderWidth - 1);
-        if (roundedCorners) writeProp(window, "Ck_tmyjd", 5);
+        writeProp(window, prop::clipInset, borderWidth - 1);
+        if (roundedCorners) writeProp(window, prop::clipCorner, 5);
     } else {
-        writeProp(window, "CK_bkdkd", borderWidth);
-        writeProp(window, "Ck_tmyjd", frameSkin.cornerRadius());
+        writeProp(window, prop::clipInset, borderWidth);
+        writeProp(window, prop::clipCorner, frameSkin.cornerRadius());
     }
 }
 

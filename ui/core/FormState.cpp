@@ -26,7 +26,7 @@ void Form::onShowWindow(HWND window, WPARAM show, LPARAM) {
             }
         }
         forEachChildWindow(window, [](HWND c) {
-            if (readProp(c, "Fc_Cjwzj") == 1) ShowWindow(c, SW_HIDE);
+            if (readProp(c, prop::embeddedChild) == 1) ShowWindow(c, SW_HIDE);
         });
         releaseSurfaceProperty(window, prop::backgroundSurface);
         return;
@@ -39,18 +39,18 @@ void Form::onShowWindow(HWND window, WPARAM show, LPARAM) {
     }
     if (embedded) {
         forEachChildWindow(window, [](HWND c) {
-            if (readProp(c, "Fc_Cjwzj") == 1 && readProp(c, "Fc_Ckmqyc") == 0) ShowWindow(c, SW_SHOWNA);
+            if (readProp(c, prop::embeddedChild) == 1 && readProp(c, prop::embeddedHidden) == 0) ShowWindow(c, SW_SHOWNA);
         });
     }
     if (embedded && firstPaintPending) {
         firstPaintPending = 0;
-        writeProp(window, "Fc_Ckscxswc", 1);
+        writeProp(window, prop::firstFrameShown, 1);
         renderBackground(false, true);
     } else {
         renderBackground(false, false);
     }
     repaintNeeded = 1;
-    if (readProp(window, "FC_Jytm") == 1) PostMessageA(window, WM_PAINT, 0, 0);
+    if (readProp(window, prop::layeredMode) == 1) PostMessageA(window, WM_PAINT, 0, 0);
 }
 
 void Form::onNcDestroy() {
@@ -75,14 +75,14 @@ void Form::onNcDestroy() {
 
     if (ownerWindow) {
         WindowRecord* ownerRecord =
-            readProp(ownerWindow, "CK_Fcck") == 1 ? windowRegistry.recordOf(ownerWindow) : nullptr;
+            readProp(ownerWindow, prop::skinnedWindow) == 1 ? windowRegistry.recordOf(ownerWindow) : nullptr;
         if (ownerRecord) {
             for (AttachedWindow& a : ownerRecord->attachedWindows) {
                 if (a.window != window) continue;
                 a.free = 1;
                 break;
             }
-        } else if (readProp(ownerWindow, "Hw_lbID") > 0) {
+        } else if (readProp(ownerWindow, prop::foreignRegistryIndex) > 0) {
             SendMessageA(ownerWindow, MSG_FOREIGN_FOLLOWER_GONE, 0, reinterpret_cast<LPARAM>(window));
         }
     }
@@ -92,7 +92,7 @@ void Form::onNcDestroy() {
     titleBackground.reset();
     titleBand = RECT{};
 
-    SetWindowLongPtrA(window, GWLP_WNDPROC, readProp(window, "Fc_hProc"));
+    SetWindowLongPtrA(window, GWLP_WNDPROC, readProp(window, prop::previousProc));
 
     if (WindowRecord* record = windowRegistry.recordOf(window)) record->releaseForReuse();
     resetFormFields();
@@ -134,9 +134,9 @@ int Form::moveToGeometry(std::optional<int> x, std::optional<int> y, std::option
     g.width = nw;
     g.height = nh;
     setGeometry(g);
-    if (readProp(formWindowHandle, "FC_Jytm") == 0) repaintNeeded = 1;
+    if (readProp(formWindowHandle, prop::layeredMode) == 0) repaintNeeded = 1;
     if (ownerWindow && followOwner) {
-        if (readProp(ownerWindow, "CK_Fcck") == 1 && ownerListIndex >= 1) {
+        if (readProp(ownerWindow, prop::skinnedWindow) == 1 && ownerListIndex >= 1) {
             WindowRecord* ownerRecord = windowRegistry.recordOf(ownerWindow);
             if (ownerRecord && ownerListIndex <= static_cast<int>(ownerRecord->attachedWindows.size())) {
                 AttachedWindow& a = ownerRecord->attachedWindows[static_cast<size_t>(ownerListIndex - 1)];
@@ -187,7 +187,7 @@ int Form::setCursor(int number, const Text& cursorFile) {
     } else if (old && old != cursor) {
         releaseCursor(old);
     }
-    writeProp(formWindowHandle, "Ck_YGbzz", reinterpret_cast<std::intptr_t>(cursor));
+    writeProp(formWindowHandle, prop::savedCursor, reinterpret_cast<std::intptr_t>(cursor));
     return 1;
 }
 
@@ -215,7 +215,7 @@ void Form::setMaximizedBounds(int minWidth, int minHeight, std::optional<int> ma
 }
 
 int Form::firstFlaggedAttachedWindow(HWND owner) const {
-    if (readProp(owner, "CK_Fcck") != 1) return 0;
+    if (readProp(owner, prop::skinnedWindow) != 1) return 0;
     WindowRecord* record = windowRegistry.recordOf(owner);
     if (!record) return 0;
     for (size_t i = 0; i < record->attachedWindows.size(); ++i)

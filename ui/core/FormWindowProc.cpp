@@ -8,7 +8,7 @@
 LRESULT Form::defaultHandling(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     forwardMessageToItem(window, message, wParam, lParam);
     if (className.empty()) {
-        auto previous = reinterpret_cast<WNDPROC>(readProp(window, "Fc_hProc"));
+        auto previous = reinterpret_cast<WNDPROC>(readProp(window, prop::previousProc));
         if (previous) return CallWindowProcA(previous, window, message, wParam, lParam);
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -17,7 +17,7 @@ LRESULT Form::defaultHandling(HWND window, UINT message, WPARAM wParam, LPARAM l
 LRESULT Form::onCloseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!onClose(window, message, wParam, lParam)) return 0;
     if (fallbackProcedure && className.empty())
-        writeProp(formWindowHandle, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
+        writeProp(formWindowHandle, prop::previousProc, static_cast<std::intptr_t>(fallbackProcedure));
     if (modal) restoreDisabledWindows();
     return defaultHandling(window, message, wParam, lParam);
 }
@@ -42,7 +42,7 @@ void Form::onShowWindowMessage(HWND window, WPARAM wParam, LPARAM lParam) {
     moveAttachedWindows(window, 1);
     onShowWindow(window, wParam, lParam);
     if (wParam > 0) {
-        if (readProp(ownerWindow, "Fc_Ckscxswc") == 1) syncShadowWindow(window, 1, 1);
+        if (readProp(ownerWindow, prop::firstFrameShown) == 1) syncShadowWindow(window, 1, 1);
     } else {
         syncShadowWindow(window, 0, 1);
     }
@@ -79,12 +79,10 @@ int signedHigh(LPARAM v) { return static_cast<short>(HIWORD(v)); }
 
 }  // namespace
 
-int keyModifiers();
-
 LRESULT Form::onEraseBackground(HWND window, WPARAM wParam) {
     HDC dc = reinterpret_cast<HDC>(wParam);
     SetBkMode(dc, TRANSPARENT);
-    if (readProp(window, "FC_Jytm") != 1 && restoredFromMinimized) {
+    if (readProp(window, prop::layeredMode) != 1 && restoredFromMinimized) {
         HDC target = windowDCExcludingChildren(window, dc);
         if (HDC composed = surfaceProperty(window, prop::imageCache))
             BitBlt(target, 0, 0, formWidth, formHeight, composed, 0, 0, SRCCOPY);
@@ -128,8 +126,8 @@ void Form::onWindowPosChanging(HWND window, LPARAM lParam) {
             renderBackground(false, false);
         } else {
             HWND host = ownerWindow;
-            std::intptr_t foreign = readProp(host, "Hw_lbID");
-            if ((foreign < 0 || (foreign == 0 && readProp(host, "Fc_lbID") != 0)) &&
+            std::intptr_t foreign = readProp(host, prop::foreignRegistryIndex);
+            if ((foreign < 0 || (foreign == 0 && readProp(host, prop::registryIndex) != 0)) &&
                 isWindowVisible(window))
                 renderBackground(false, false);
         }
@@ -145,13 +143,13 @@ void Form::onWindowPosChanged(HWND window, LPARAM lParam) {
     if (ownerWindow && followOwner) {
         GetWindowRect(ownerWindow, &owner);
         WindowRecord* ownerRecord =
-            readProp(ownerWindow, "CK_Fcck") == 1 ? windowRegistry.recordOf(ownerWindow) : nullptr;
+            readProp(ownerWindow, prop::skinnedWindow) == 1 ? windowRegistry.recordOf(ownerWindow) : nullptr;
         if (ownerRecord && ownerListIndex > 0 &&
             ownerListIndex <= static_cast<int>(ownerRecord->attachedWindows.size())) {
             AttachedWindow& a = ownerRecord->attachedWindows[static_cast<size_t>(ownerListIndex - 1)];
             a.dx = pos.x - owner.left;
             a.dy = pos.y - owner.top;
-        } else if (readProp(ownerWindow, "Hw_lbID") > 0 && dragPending) {
+        } else if (readProp(ownerWindow, prop::foreignRegistryIndex) > 0 && dragPending) {
             SendMessageA(ownerWindow, MSG_FOREIGN_CHILD_MOVED,
                          (static_cast<WPARAM>(pos.y - owner.top) << 16) |
                              static_cast<WORD>(pos.x - owner.left),
@@ -166,15 +164,15 @@ void Form::onWindowPosChanged(HWND window, LPARAM lParam) {
     g.width = pos.cx;
     g.height = pos.cy;
     setGeometry(g);
-    if (embedded && readProp(ownerWindow, "Hw_lbID") > 0) repaintNeeded = 1;
+    if (embedded && readProp(ownerWindow, prop::foreignRegistryIndex) > 0) repaintNeeded = 1;
     moveAttachedWindows(window, 0);
     syncShadowWindow(window, 0, 0);
 }
 
 void Form::onMoveMessage(HWND window, LPARAM lParam) {
     onMoved(window, lParam);
-    if (!embedded || readProp(ownerWindow, "Fc_Ckscxswc") != 1) return;
-    if (readProp(ownerWindow, "FC_Jytm") == 1) {
+    if (!embedded || readProp(ownerWindow, prop::firstFrameShown) != 1) return;
+    if (readProp(ownerWindow, prop::layeredMode) == 1) {
         SendMessageA(ownerWindow, MSG_BACKGROUND_CHANGED, 0, 0);
         PostMessageA(ownerWindow, WM_PAINT, 0, 0);
     } else {
@@ -194,7 +192,7 @@ void Form::onSizeMessage(HWND window, LPARAM lParam) {
     }
     onResized(window, lParam);
     const bool visible = ::isWindowVisible(window) != 0;
-    const bool layeredNow = readProp(window, "FC_Jytm") == 1;
+    const bool layeredNow = readProp(window, prop::layeredMode) == 1;
     if (layeredNow && visible) {
         repaintNeeded = 1;
         PostMessageA(window, WM_PAINT, 0, 0);
@@ -216,11 +214,11 @@ void Form::onSizeMessage(HWND window, LPARAM lParam) {
             deferredFirstPaint = 0;
             PostMessageA(window, WM_PAINT, 0, 0);
         }
-    } else if (embedded && readProp(ownerWindow, "FC_Jytm") != 1 && isWindowVisible(window)) {
+    } else if (embedded && readProp(ownerWindow, prop::layeredMode) != 1 && isWindowVisible(window)) {
         repaintNeeded = 1;
-    } else if (embedded && readProp(ownerWindow, "FC_Jytm") == 1 && visible) {
+    } else if (embedded && readProp(ownerWindow, prop::layeredMode) == 1 && visible) {
         repaintNeeded = 1;
-        if (readProp(ownerWindow, "Fc_Ckscxswc") == 1) {
+        if (readProp(ownerWindow, prop::firstFrameShown) == 1) {
             SendMessageA(ownerWindow, MSG_BACKGROUND_CHANGED, 0, 0);
             PostMessageA(ownerWindow, WM_PAINT, 0, 0);
         }
@@ -360,8 +358,8 @@ LRESULT Form::onButtonMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
         break;
     case WM_LBUTTONUP:
         if (fallbackProcedure &&
-            readProp(window, "Fc_hProc") != static_cast<std::intptr_t>(fallbackProcedure))
-            writeProp(window, "Fc_hProc", static_cast<std::intptr_t>(fallbackProcedure));
+            readProp(window, prop::previousProc) != static_cast<std::intptr_t>(fallbackProcedure))
+            writeProp(window, prop::previousProc, static_cast<std::intptr_t>(fallbackProcedure));
         dragPending = 0;
         r = onLeftButtonUp(window, message, wParam, lParam);
         break;
@@ -400,7 +398,7 @@ LRESULT Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         destroyItems(window);
         break;
     case WM_NCDESTROY:
-        if (embedded && readProp(ownerWindow, "FC_Jytm") == 1) {
+        if (embedded && readProp(ownerWindow, prop::layeredMode) == 1) {
             SendMessageA(ownerWindow, MSG_BACKGROUND_CHANGED, 0, 0);
             PostMessageA(ownerWindow, WM_PAINT, 0, 0);
         }

@@ -11,6 +11,7 @@
 #include "base/ByteBlock.h"
 #include "graphics/NinePatchSkin.h"
 #include "ui/core/CallbackThunk.h"
+#include "ui/core/ItemMessages.h"
 #include "ui/core/RoutineCall.h"
 
 // Numbers of the event routines.
@@ -48,11 +49,6 @@ constexpr int onTransitionTick = 7;
 constexpr int spareHook = 8;
 constexpr int filterMessage = 9;
 }  // namespace WidgetOperation
-
-// Messages that the widget base sends to forms and items.
-constexpr UINT MSG_GROUP_QUERY = 1185;
-constexpr UINT MSG_GET_FOCUSED_ITEM_RAW = 1186;
-constexpr UINT MSG_SET_FOCUSED_ITEM_RAW = 1187;
 
 enum PaintState : int { PAINT_NORMAL = 0, PAINT_HOVER = 1, PAINT_AFTER_LEAVE = 2, PAINT_PRESSED = 3, PAINT_REPAINT = 9 };
 
@@ -106,7 +102,7 @@ public:
         out = skin_.copy();
         return skinLoaded_;
     }
-    Text text(std::optional<Text> value = {}, bool updateWindow = true);
+    virtual Text text(std::optional<Text> value = {}, bool updateWindow = true);
     void storeText(const Text& value) { text_ = value; }
     void setItemIndex(int index) { itemIndex_ = index; }
     int itemIndex() const { return itemIndex_; }
@@ -126,12 +122,12 @@ public:
     void setKeyDownRoutine(RoutineAddress r) { routines_[EVENT_KEY_DOWN] = r; }
     void setKeyUpRoutine(RoutineAddress r) { routines_[EVENT_KEY_UP] = r; }
 
-    // Each call builds a new thunk bound to this object; the caller owns it.
-    CallbackThunk* filterMessageThunk() { return buildMethodThunk(WidgetOperation::filterMessage, 4); }
-    CallbackThunk* handleMessageThunk() { return buildMethodThunk(WidgetOperation::handleMessage, 4); }
-    CallbackThunk* onTimerThunk() { return buildMethodThunk(WidgetOperation::onTimer, 4); }
-    CallbackThunk* onTransitionTickThunk() { return buildMethodThunk(WidgetOperation::onTransitionTick, 4); }
-    CallbackThunk* spareHookThunk() { return buildMethodThunk(WidgetOperation::spareHook, 1); }
+    // Each call builds a new thunk bound to this object for its owner.
+    unique_thunk filterMessageThunk() { return buildMethodThunk(WidgetOperation::filterMessage, 4); }
+    unique_thunk handleMessageThunk() { return buildMethodThunk(WidgetOperation::handleMessage, 4); }
+    unique_thunk onTimerThunk() { return buildMethodThunk(WidgetOperation::onTimer, 4); }
+    unique_thunk onTransitionTickThunk() { return buildMethodThunk(WidgetOperation::onTransitionTick, 4); }
+    unique_thunk spareHookThunk() { return buildMethodThunk(WidgetOperation::spareHook, 1); }
 
     int childIndexes(std::vector<int>& out) const;
     void addChildIndex(int index) { children_.push_back(index); }
@@ -142,8 +138,8 @@ public:
     void setResizedRoutine(RoutineAddress r) { routines_[EVENT_RESIZED] = r; }
     int hasHandle() const { return window_ ? 1 : 0; }
     void reset();
-    CallbackThunk* paintThunk() { return buildMethodThunk(WidgetOperation::paint, 3); }
-    CallbackThunk* eventRoutineThunk() { return buildMethodThunk(WidgetOperation::eventRoutine, 1); }
+    unique_thunk paintThunk() { return buildMethodThunk(WidgetOperation::paint, 3); }
+    unique_thunk eventRoutineThunk() { return buildMethodThunk(WidgetOperation::eventRoutine, 1); }
     Text textCopy() const { return text_; }
     int visibleFlag() const { return visible_; }
     void setVisibleFlag(int flag) { visible_ = flag; }

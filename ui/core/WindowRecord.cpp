@@ -8,14 +8,14 @@ ItemRecord* WindowRecord::item(int index) {
 CallbackThunk* WindowRecord::itemThunk(ItemThunkList list, int index) const {
     const auto& thunks = itemThunks[list];
     if (index < 1 || index > static_cast<int>(thunks.size())) return nullptr;
-    return thunks[index - 1];
+    return thunks[index - 1].get();
 }
 
-void WindowRecord::setItemThunk(ItemThunkList list, int index, CallbackThunk* thunk) {
+void WindowRecord::setItemThunk(ItemThunkList list, int index, unique_thunk thunk) {
     auto& thunks = itemThunks[list];
     if (index < 1) return;
-    if (index > static_cast<int>(thunks.size())) thunks.resize(index, nullptr);
-    thunks[index - 1] = thunk;
+    if (index > static_cast<int>(thunks.size())) thunks.resize(index);
+    thunks[index - 1] = std::move(thunk);
 }
 
 int WindowRecord::writeItem(int kind, int container, int tabStop, const RECT& rect, Widget* object, int layoutA,
@@ -29,7 +29,7 @@ int WindowRecord::writeItem(int kind, int container, int tabStop, const RECT& re
     }
     if (!index) {
         items.emplace_back();
-        for (auto& thunks : itemThunks) thunks.push_back(nullptr);
+        for (auto& thunks : itemThunks) thunks.emplace_back();
         index = itemCount();
     }
     ItemRecord& e = items[index - 1];
@@ -58,10 +58,7 @@ int WindowRecord::firstFreeAttachedWindow() const {
 void WindowRecord::releaseLists() {
     attachedWindows.clear();
     items.clear();
-    for (auto& thunks : itemThunks) {
-        for (CallbackThunk* t : thunks) freeThunk(t);
-        thunks.clear();
-    }
+    for (auto& thunks : itemThunks) thunks.clear();
     embeddedWindows.clear();
 }
 
@@ -70,7 +67,6 @@ void WindowRecord::releaseForReuse() {
     captureItem = 0;
     free = 1;
     window = nullptr;
-    freeThunk(procedureThunk);
-    procedureThunk = nullptr;
+    procedureThunk.reset();
     modal = 0;
 }

@@ -35,11 +35,6 @@ struct AttachedWindow {
     int dy = 0;
 };
 
-struct MethodThunkEntry {
-    int key = 0;
-    CallbackThunk* thunk = nullptr;
-};
-
 struct ItemRecord {
     int free = 0;
     int tabStop = 0;
@@ -54,7 +49,7 @@ struct ItemRecord {
     Widget* object = nullptr;
     int layoutA = 0;
     int layoutB = 0;
-    std::vector<MethodThunkEntry> methodThunks;
+    MethodThunkCache methodThunks;  // a snapshot copy of the record holds none
 };
 
 // The seven per-item thunk lists, in the order a control's registration fills them.
@@ -77,9 +72,9 @@ struct WindowRecord {
     int captureItem = 0;
     std::vector<AttachedWindow> attachedWindows;
     std::vector<ItemRecord> items;
-    std::vector<CallbackThunk*> itemThunks[itemThunkListCount];
+    std::vector<unique_thunk> itemThunks[itemThunkListCount];
     std::vector<HWND> embeddedWindows;
-    CallbackThunk* procedureThunk = nullptr;
+    unique_thunk procedureThunk;
 
     WindowRecord() = default;
     WindowRecord(const WindowRecord&) = delete;
@@ -90,7 +85,8 @@ struct WindowRecord {
     ItemRecord* item(int index);
     // The thunk of list `list` for item `index`; nullptr outside the list.
     CallbackThunk* itemThunk(ItemThunkList list, int index) const;
-    void setItemThunk(ItemThunkList list, int index, CallbackThunk* thunk);
+    // Stores the item's thunk; the one it replaces (a reused entry's) is given back.
+    void setItemThunk(ItemThunkList list, int index, unique_thunk thunk);
 
     // Writes an item entry: the first free entry, else a new one appended (the seven
     // thunk lists grow with it). Returns the entry's index.

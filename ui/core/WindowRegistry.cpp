@@ -26,9 +26,6 @@ int WindowRegistry::claimRecord(Widget& form) {
     }
     WindowRecord& r = *records_[index - 1];
     r.free = 0;
-    // A reused record's thunks were given back when its window went; only a stray
-    // procedure thunk of a record that was never released is left to free here.
-    freeThunk(r.procedureThunk);
     r.procedureThunk = form.buildMethodThunk(WidgetOperation::handleMessage, 4);
     r.attachedWindows.clear();
     r.items.clear();
@@ -40,4 +37,11 @@ int WindowRegistry::claimRecord(Widget& form) {
 
 WindowRecord* WindowRegistry::recordOf(HWND window) { return at(registryIndexOf(window)); }
 
-void WindowRegistry::clear() { records_.clear(); }
+void WindowRegistry::clear() {
+    for (auto& r : records_) {
+        (void)r->procedureThunk.release();
+        for (auto& thunks : r->itemThunks)
+            for (unique_thunk& t : thunks) (void)t.release();
+    }
+    records_.clear();
+}

@@ -26,8 +26,8 @@ public:
     // lies beyond the table.
     WindowRecord* recordOf(HWND window);
 
-    // Releases every record with the lists it owns (the thunks stay, as the exit
-    // clean-up gives no thunk back).
+    // Releases every record with the lists it owns. The thunks are left in place: the exit
+    // clean-up runs while windows may still exist, and the system may call them.
     void clear();
 
 private:

@@ -27,15 +27,15 @@ TEST(FormAttach, MainWindowBecomesALayeredSkinnedForm) {
     Form form;
     ASSERT_EQ(form.attachToWindow(window, mainWindowOptions()), window);
 
-    EXPECT_EQ(prop(window, "Fc_lbID"), 1);
-    EXPECT_EQ(prop(window, "CK_Fcck"), 1);
-    EXPECT_EQ(prop(window, "FC_Jytm"), 1);
-    EXPECT_EQ(prop(window, "CK_bkdkd"), 2);
-    EXPECT_EQ(prop(window, "Ck_tmyjd"), 8);
-    EXPECT_EQ(prop(window, "Fc_hProc"), originalProc);
-    EXPECT_EQ(prop(window, "Ck_YGbzz"),
+    EXPECT_EQ(prop(window, prop::registryIndex), 1);
+    EXPECT_EQ(prop(window, prop::skinnedWindow), 1);
+    EXPECT_EQ(prop(window, prop::layeredMode), 1);
+    EXPECT_EQ(prop(window, prop::clipInset), 2);
+    EXPECT_EQ(prop(window, prop::clipCorner), 8);
+    EXPECT_EQ(prop(window, prop::previousProc), originalProc);
+    EXPECT_EQ(prop(window, prop::savedCursor),
               static_cast<std::intptr_t>(GetClassLongPtrA(window, GCLP_HCURSOR)));
-    EXPECT_EQ(prop(window, "Yyck_yyWxck"), 0);  // layered: no drop shadow
+    EXPECT_EQ(prop(window, prop::shadowWindow), 0);  // layered: no drop shadow
     EXPECT_NE(GetWindowLongPtrA(window, GWLP_WNDPROC), originalProc);
     EXPECT_TRUE(GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_LAYERED);
     const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
@@ -106,9 +106,9 @@ TEST(FormAttach, ASecondAttachIsRefusedAndChangesNothing) {
     EXPECT_EQ(windowRegistry.count(), 1);
     // A form that already has a window refuses another.
     EXPECT_EQ(form.attachToWindow(other), nullptr);
-    EXPECT_EQ(prop(other, "Fc_lbID"), 0);
+    EXPECT_EQ(prop(other, prop::registryIndex), 0);
     // A window of a foreign window library is refused too.
-    SetPropA(other, "Hw_lbID", reinterpret_cast<HANDLE>(3));
+    SetPropA(other, prop::foreignRegistryIndex, reinterpret_cast<HANDLE>(3));
     EXPECT_EQ(second.attachToWindow(other), nullptr);
     DestroyWindow(window);
     DestroyWindow(other);
@@ -142,7 +142,7 @@ TEST(FormAttach, DestroyingTheWindowFreesTheRecordForTheNextForm) {
     // The same form and record serve the next window.
     HWND next = makePlainWindow(30, 30, 200, 100);
     ASSERT_EQ(form.attachToWindow(next, mainWindowOptions()), next);
-    EXPECT_EQ(prop(next, "Fc_lbID"), 1);
+    EXPECT_EQ(prop(next, prop::registryIndex), 1);
     EXPECT_EQ(windowRegistry.count(), 1);
     EXPECT_EQ(windowRegistry.at(1)->free, 0);
     EXPECT_EQ(windowRegistry.at(1)->items.size(), 1u);
@@ -156,10 +156,10 @@ TEST(FormAttach, NonLayeredWindowWithBorderIsShapedWithoutLayeredStyle) {
     Form form;
     ASSERT_TRUE(form.attachToWindow(window, o));
     EXPECT_FALSE(GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_LAYERED);
-    EXPECT_EQ(prop(window, "FC_Jytm"), 0);
+    EXPECT_EQ(prop(window, prop::layeredMode), 0);
     EXPECT_EQ(form.borderWidth, 2);
-    EXPECT_EQ(prop(window, "CK_bkdkd"), 1);
-    EXPECT_EQ(prop(window, "Ck_tmyjd"), 5);
+    EXPECT_EQ(prop(window, prop::clipInset), 1);
+    EXPECT_EQ(prop(window, prop::clipCorner), 5);
     EXPECT_EQ(form.deferredFirstPaint, 1);
     DestroyWindow(window);
 }

@@ -15,7 +15,7 @@ HWND g_owner = nullptr;
 
 std::uintptr_t CALLBACK noteCreated(std::uintptr_t window) {
     g_createdWindow = reinterpret_cast<HWND>(window);
-    g_indexAtCreated = readProp(g_createdWindow, "Fc_lbID");
+    g_indexAtCreated = readProp(g_createdWindow, prop::registryIndex);
     return 1;
 }
 
@@ -67,13 +67,13 @@ TEST(FormCreate, AWindowOfItsOwnIsCentredInTheWorkArea) {
     EXPECT_TRUE(style & WS_POPUP);
     EXPECT_FALSE(style & 0x40);
 
-    EXPECT_EQ(readProp(window, "FC_Jytm"), 1);
-    EXPECT_EQ(readProp(window, "CK_Fcck"), 1);
+    EXPECT_EQ(readProp(window, prop::layeredMode), 1);
+    EXPECT_EQ(readProp(window, prop::skinnedWindow), 1);
     WindowRecord& record = *windowRegistry.at(1);
     EXPECT_EQ(record.window, window);
     EXPECT_EQ(record.form, &form);
     EXPECT_EQ(record.modal, 0);
-    EXPECT_EQ(readProp(window, "Fc_hProc"), static_cast<std::intptr_t>(thunkAddress(record.procedureThunk)));
+    EXPECT_EQ(readProp(window, prop::previousProc), static_cast<std::intptr_t>(thunkAddress(record.procedureThunk)));
     EXPECT_EQ(form.textCopy(), "dialog");
     EXPECT_EQ(Form::openModalCount(), -1);
     EXPECT_EQ(form.create(o), nullptr);  // one window per form
@@ -109,9 +109,9 @@ TEST(FormCreate, CreatedBorderedFormsKeepTheirCornerProperties) {
     HWND b = plain.create(o);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(layered.borderWidth, 2);
-    EXPECT_EQ(readProp(a, "CK_bkdkd"), 1);
-    EXPECT_EQ(readProp(a, "Ck_tmyjd"), 8);
-    EXPECT_EQ(readProp(b, "Ck_tmyjd"), 5);
+    EXPECT_EQ(readProp(a, prop::clipInset), 1);
+    EXPECT_EQ(readProp(a, prop::clipCorner), 8);
+    EXPECT_EQ(readProp(b, prop::clipCorner), 5);
     EXPECT_EQ(plain.deferredFirstPaint, 0);
     EXPECT_EQ(classOf(b), "VantorWindow_2");
     DestroyWindow(a);
@@ -205,7 +205,7 @@ TEST(FormCreate, AFailedModalCreationGivesTheWindowsTheirInputBack) {
     Form next;
     HWND window = next.create();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(readProp(window, "Fc_lbID"), 1);
+    EXPECT_EQ(readProp(window, prop::registryIndex), 1);
     DestroyWindow(window);
     DestroyWindow(other);
 }

@@ -42,13 +42,13 @@ TEST(FormEmbed, AChildOfASkinnedHostBecomesAnEmbeddedForm) {
     o.captionButtons = 1;
     ASSERT_EQ(form.attachToChildWindow(child, o), child);
 
-    EXPECT_EQ(propOf(child, "Fc_lbID"), 2);
-    EXPECT_EQ(propOf(child, "CK_Fcck"), 1);
-    EXPECT_EQ(propOf(child, "Fc_Cjwzj"), 1);
-    EXPECT_EQ(propOf(child, "Fc_Fjb"), reinterpret_cast<std::intptr_t>(host.window));
-    EXPECT_EQ(propOf(child, "Fc_hProc"), originalProc);
-    EXPECT_EQ(propOf(child, "FC_Jytm"), 0);
-    EXPECT_EQ(propOf(child, "CK_bkdkd"), 1);
+    EXPECT_EQ(propOf(child, prop::registryIndex), 2);
+    EXPECT_EQ(propOf(child, prop::skinnedWindow), 1);
+    EXPECT_EQ(propOf(child, prop::embeddedChild), 1);
+    EXPECT_EQ(propOf(child, prop::embeddedHost), reinterpret_cast<std::intptr_t>(host.window));
+    EXPECT_EQ(propOf(child, prop::previousProc), originalProc);
+    EXPECT_EQ(propOf(child, prop::layeredMode), 0);
+    EXPECT_EQ(propOf(child, prop::clipInset), 1);
     const LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);
     EXPECT_FALSE(style & WS_BORDER);
     EXPECT_FALSE(style & WS_CLIPCHILDREN);
@@ -99,7 +99,7 @@ TEST(FormEmbed, APopupMovesIntoItsHost) {
     EXPECT_EQ(GetParent(popup), host.window);
     EXPECT_EQ(form.embeddedFromPopup, 1);
     EXPECT_EQ(form.ownerWindow, host.window);
-    EXPECT_EQ(propOf(popup, "Fc_Fjb"), reinterpret_cast<std::intptr_t>(host.window));
+    EXPECT_EQ(propOf(popup, prop::embeddedHost), reinterpret_cast<std::intptr_t>(host.window));
     ASSERT_EQ(windowRegistry.at(1)->embeddedWindows.size(), 1u);
     EXPECT_EQ(windowRegistry.at(1)->embeddedWindows[0], popup);
 }
@@ -111,7 +111,7 @@ TEST(FormEmbed, APopupWithoutHostIsRefusedWithItsFrameStripped) {
     EXPECT_FALSE(GetWindowLongPtrA(popup, GWL_STYLE) & WS_BORDER);
     EXPECT_TRUE(GetWindowLongPtrA(popup, GWL_STYLE) & WS_POPUP);
     EXPECT_EQ(GetParent(popup), nullptr);
-    EXPECT_EQ(propOf(popup, "Fc_lbID"), 0);
+    EXPECT_EQ(propOf(popup, prop::registryIndex), 0);
     EXPECT_EQ(form.formWindowHandle, nullptr);
     EXPECT_EQ(windowRegistry.count(), 0);
     DestroyWindow(popup);
@@ -137,14 +137,14 @@ TEST(FormEmbed, SkinnedWindowsAndFormsWithAWindowAreRefused) {
     Form other;
     EXPECT_EQ(other.attachToChildWindow(host.window), nullptr);  // already skinned
     EXPECT_EQ(host.form.attachToChildWindow(child), nullptr);    // the form has its window
-    EXPECT_EQ(propOf(child, "Fc_lbID"), 0);
+    EXPECT_EQ(propOf(child, prop::registryIndex), 0);
     EXPECT_TRUE(windowRegistry.at(1)->embeddedWindows.empty());
 }
 
 // A host of a foreign window library is told, and gets no entry in our records.
 TEST(FormEmbed, AForeignHostIsToldOfTheEmbeddedWindow) {
     HWND host = makePlainWindow(60, 60, 300, 200, "foreign");
-    writeProp(host, "Hw_lbID", 4);
+    writeProp(host, prop::foreignRegistryIndex, 4);
     HWND child = makePlainChild(host, 5, 5, 60, 40, 0);
     Form form;
     AttachChildOptions o;
@@ -176,7 +176,7 @@ TEST(FormEmbed, ADestroyedEmbeddedWindowFreesItsRecordForTheNextChild) {
     EXPECT_TRUE(windowRegistry.at(1)->embeddedWindows.empty());
     HWND second = makePlainChild(host.window, 10, 10, 50, 50, 0);
     ASSERT_EQ(form.attachToChildWindow(second), second);
-    EXPECT_EQ(propOf(second, "Fc_lbID"), 2);
+    EXPECT_EQ(propOf(second, prop::registryIndex), 2);
     EXPECT_EQ(windowRegistry.count(), 2);
     ASSERT_EQ(windowRegistry.at(1)->embeddedWindows.size(), 1u);
     EXPECT_EQ(windowRegistry.at(1)->embeddedWindows[0], second);

@@ -67,13 +67,13 @@ TEST(FormState, CursorsByNumberGoToTheClassAndTheProperty) {
     HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
     EXPECT_EQ(form.setCursor(12), 1);
     EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrA(window, GCLP_HCURSOR)), hand);
-    EXPECT_EQ(reinterpret_cast<HCURSOR>(readProp(window, "Ck_YGbzz")), hand);
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(readProp(window, prop::savedCursor)), hand);
     // With an item under the mouse only the field and the property change.
     form.hoveredItem = 1;
     EXPECT_EQ(form.setCursor(99), 1);
     EXPECT_EQ(form.cursor, LoadCursorA(nullptr, IDC_ARROW));
     EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrA(window, GCLP_HCURSOR)), hand);
-    EXPECT_EQ(reinterpret_cast<HCURSOR>(readProp(window, "Ck_YGbzz")), LoadCursorA(nullptr, IDC_ARROW));
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(readProp(window, prop::savedCursor)), LoadCursorA(nullptr, IDC_ARROW));
     EXPECT_EQ(form.setCursor(0, "C:\\no such cursor.cur"), 0);
     EXPECT_EQ(form.cursor, LoadCursorA(nullptr, IDC_ARROW));
     form.hoveredItem = 0;
@@ -143,7 +143,7 @@ TEST(FormState, FromWindowFindsTheOwningForm) {
     DestroyWindow(plain);
 }
 
-TEST(FormCopy, ACopyOwnsItsMembersAndSharesTheWindow) {
+TEST(FormCopy, ACopyOwnsItsMembersAndSharesTheWindowButNotTheThunks) {
     HWND window = makePlainWindow(10, 10, 300, 200, "source");
     Form form;
     AttachOptions o;
@@ -153,8 +153,10 @@ TEST(FormCopy, ACopyOwnsItsMembersAndSharesTheWindow) {
     Form* copy = form.copy();
     EXPECT_EQ(copy->handle(), window);
     EXPECT_EQ(copy->formWindowHandle, window);
-    ASSERT_EQ(copy->methodThunkCache.size(), 1u);
-    EXPECT_EQ(copy->methodThunkCache[0].thunk, form.methodThunkCache[0].thunk);
+    // A thunk calls the object it was built for: the copy builds its own.
+    ASSERT_EQ(form.methodThunkCache.size(), 1u);
+    EXPECT_TRUE(copy->methodThunkCache.empty());
+    EXPECT_NE(copy->methodThunk(1, 2), form.methodThunk(1, 2));
     EXPECT_EQ(copy->captionBar->itemTooltip(1), form.captionBar->itemTooltip(1));
 
     copy->storeText("copy");

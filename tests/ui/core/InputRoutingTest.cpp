@@ -295,14 +295,14 @@ TEST(CaptionCommands, BarWidthsFollowTheFlagsAndStyle) {
 TEST(FormWindowProc, TenCrossFadeTicksEndTheFade) {
     FormWithItems f;
     f.form.startCrossFade(60000);  // ticks are driven here, not by the clock
-    EXPECT_EQ(readProp(f.window, "Fc_Bjjbz"), 1);
+    EXPECT_EQ(readProp(f.window, prop::crossFading), 1);
     EXPECT_EQ(f.form.fadeTimerId, 768u);
     for (int i = 0; i < 9; ++i) SendMessageA(f.window, WM_TIMER, 768, 0);
-    EXPECT_EQ(readProp(f.window, "Fc_Jbtmd"), 225);
-    EXPECT_EQ(readProp(f.window, "Fc_Bjjbz"), 1);
+    EXPECT_EQ(readProp(f.window, prop::crossFadeAlpha), 225);
+    EXPECT_EQ(readProp(f.window, prop::crossFading), 1);
     SendMessageA(f.window, WM_TIMER, 768, 0);
-    EXPECT_EQ(readProp(f.window, "Fc_Bjjbz"), 0);
-    EXPECT_EQ(readProp(f.window, "Fc_Jbtmd"), 0);
+    EXPECT_EQ(readProp(f.window, prop::crossFading), 0);
+    EXPECT_EQ(readProp(f.window, prop::crossFadeAlpha), 0);
     EXPECT_FALSE(KillTimer(f.window, 768));  // already gone
 }
 

@@ -80,7 +80,7 @@ TEST(WindowRegistry, RecordFoundThroughPropertyAndReusedAfterItsWindowIsGone) {
         EXPECT_NE(a.record->procedureThunk, nullptr);
         RECT r{0, 0, 5, 5};
         Item item;
-        EXPECT_EQ(item.registerItem(a.window, KIND_LABEL, 0, 0, r), 1);
+        EXPECT_EQ(item.registerItem(a.window, KIND_LABEL, r, 0, 0, 0, 0), 1);
         EXPECT_EQ(windowRegistry.findFreeWindowRecord(), 0);
     }
     EXPECT_EQ(windowRegistry.findFreeWindowRecord(), 1);
@@ -100,10 +100,10 @@ TEST(WindowRegistry, FreedItemEntryIsReusedFirst) {
     SkinnedWindow s;
     RECT r{0, 0, 5, 5};
     Item a, b, c;
-    EXPECT_EQ(a.registerItem(s.window, KIND_LABEL, 0, 0, r), 1);
-    EXPECT_EQ(b.registerItem(s.window, KIND_LABEL, 0, 0, r), 2);
+    EXPECT_EQ(a.registerItem(s.window, KIND_LABEL, r, 0, 0, 0, 0), 1);
+    EXPECT_EQ(b.registerItem(s.window, KIND_LABEL, r, 0, 0, 0, 0), 2);
     s.record->item(1)->free = 1;
-    EXPECT_EQ(c.registerItem(s.window, KIND_LINK, 0, 1, r), 1);
+    EXPECT_EQ(c.registerItem(s.window, KIND_LINK, r, 0, 1, 0, 0), 1);
     EXPECT_EQ(s.record->item(1)->kind, KIND_LINK);
     EXPECT_EQ(s.record->item(1)->object, &c);
     EXPECT_EQ(s.record->itemCount(), 2);
@@ -143,7 +143,7 @@ TEST(ItemMessages, SendItemMessageReachesTheItemsHandlerAndIndexZeroCallsNothing
         }
     } echo;
     RECT r{0, 0, 5, 5};
-    int i = echo.registerItem(s.window, KIND_LABEL, 0, 0, r);
+    int i = echo.registerItem(s.window, KIND_LABEL, r, 0, 0, 0, 0);
     EXPECT_EQ(sendItemMessage(i, s.window, WM_USER + 1, 5, 0), 105);
     EXPECT_EQ(sendItemMessage(0, s.window, WM_USER + 1, 5, 0), 1);
     EXPECT_EQ(sendItemMessage(i + 1, s.window, WM_USER + 1, 5, 0), 1);
@@ -208,10 +208,10 @@ TEST(Widget, VisibilityCascadeOverNestedItems) {
     RECT r{0, 0, 10, 10};
     Item items[4];
     int idx[4];
-    idx[0] = items[0].registerItem(s.window, KIND_LABEL, 0, 0, r);
-    idx[1] = items[1].registerItem(s.window, KIND_LABEL, idx[0], 0, r);
-    idx[2] = items[2].registerItem(s.window, KIND_LABEL, idx[1], 0, r);
-    idx[3] = items[3].registerItem(s.window, KIND_LABEL, idx[0], 0, r);
+    idx[0] = items[0].registerItem(s.window, KIND_LABEL, r, 0, 0, 0, 0);
+    idx[1] = items[1].registerItem(s.window, KIND_LABEL, r, idx[0], 0, 0, 0);
+    idx[2] = items[2].registerItem(s.window, KIND_LABEL, r, idx[1], 0, 0, 0);
+    idx[3] = items[3].registerItem(s.window, KIND_LABEL, r, idx[0], 0, 0, 0);
     for (auto& it : items) it.setHandle(s.window);
     items[0].addChildIndex(idx[1]);
     items[0].addChildIndex(idx[3]);
@@ -233,8 +233,8 @@ TEST(Widget, HidingTheFocusedItemClearsTheFocusOthersLeaveIt) {
     SkinnedWindow s;
     RECT r{0, 0, 10, 10};
     Item a, b;
-    int ia = a.registerItem(s.window, KIND_LABEL, 0, 0, r);
-    b.registerItem(s.window, KIND_LABEL, 0, 0, r);
+    int ia = a.registerItem(s.window, KIND_LABEL, r, 0, 0, 0, 0);
+    b.registerItem(s.window, KIND_LABEL, r, 0, 0, 0, 0);
     a.setHandle(s.window);
     b.setHandle(s.window);
     s.form.focused = ia;
@@ -250,7 +250,7 @@ TEST(Widget, ItemWithoutIndexAndOmittedVisibility) {
     SkinnedWindow s;
     RECT r{0, 0, 10, 10};
     Item a;
-    a.registerItem(s.window, KIND_LABEL, 0, 0, r);
+    a.registerItem(s.window, KIND_LABEL, r, 0, 0, 0, 0);
     a.setHandle(s.window);
     a.setVisibleFlag(1);
     EXPECT_EQ(a.setItemVisible(), 1);
@@ -323,7 +323,7 @@ TEST(Widget, OverlappingItemsSkipSelfOtherContainersHiddenAndFreeEntries) {
     // container; 5 overlaps but free; 6 same container, apart.
     const RECT rects[6] = {{0, 0, 10, 10}, {5, 5, 15, 15}, {2, 2, 4, 4}, {0, 0, 10, 10}, {1, 1, 3, 3}, {20, 20, 30, 30}};
     const int containers[6] = {0, 0, 0, 2, 0, 0};
-    for (int i = 0; i < 6; ++i) items[i].registerItem(s.window, KIND_LABEL, containers[i], 0, rects[i]);
+    for (int i = 0; i < 6; ++i) items[i].registerItem(s.window, KIND_LABEL, rects[i], containers[i], 0, 0, 0);
     s.record->item(3)->visible = 0;
     s.record->item(5)->free = 1;
     items[0].setHandle(s.window);

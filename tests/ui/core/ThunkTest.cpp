@@ -114,22 +114,20 @@ TEST(CallbackThunk, InstalledAsWindowProcedureReturnsTheOperationsResult) {
     AnswerForm form;
     HWND w = makePlainWindow();
     ASSERT_TRUE(w);
-    CallbackThunk* proc = form.handleMessageThunk();
+    unique_thunk proc = form.handleMessageThunk();
     ASSERT_TRUE(proc);
     SetWindowLongPtrA(w, GWLP_WNDPROC, static_cast<LONG_PTR>(thunkAddress(proc)));
     EXPECT_EQ(SendMessageA(w, WM_USER + 5, 7, 2), 23);
     DestroyWindow(w);
-    freeThunk(proc);
 }
 
 TEST(CallbackThunk, ArgumentCountsZeroToLargestAndRefusedOnes) {
     Summer s;
     for (int k : {0, 1, 4, 5, 8, kMaxThunkArgs}) {
         s.count = k;
-        CallbackThunk* t = s.buildMethodThunk(1, k);
+        unique_thunk t = s.buildMethodThunk(1, k);
         ASSERT_TRUE(t) << k;
         EXPECT_EQ(static_cast<std::uintptr_t>(callRoutine(thunkAddress(t), words(k))), expectedSum(k)) << k;
-        freeThunk(t);
     }
     EXPECT_EQ(s.buildMethodThunk(1, kMaxThunkArgs + 1), nullptr);
     EXPECT_EQ(s.buildMethodThunk(1, -1), nullptr);
@@ -139,19 +137,17 @@ TEST(CallbackThunk, ArgumentCountsZeroToLargestAndRefusedOnes) {
 TEST(CallbackThunk, SubclassOverrideIsTheOneCalled) {
     HeavySummer h;
     h.count = 2;
-    CallbackThunk* t = h.buildMethodThunk(1, 2);
+    unique_thunk t = h.buildMethodThunk(1, 2);
     EXPECT_EQ(callRoutine(thunkAddress(t), {1, 2}), 1000 * (1 + 4));
-    freeThunk(t);
 
     AnswerForm form;
-    CallbackThunk* m = form.handleMessageThunk();
+    unique_thunk m = form.handleMessageThunk();
     EXPECT_EQ(callRoutine(thunkAddress(m), {0, WM_USER + 5, 10, 1}), 31);
-    freeThunk(m);
 }
 
 TEST(CallbackThunk, CallersRoundingModeSurvivesAnOperationThatChangedIt) {
     Summer s;
-    CallbackThunk* t = s.buildMethodThunk(2, 1);
+    unique_thunk t = s.buildMethodThunk(2, 1);
     std::fesetround(FE_UPWARD);
     unsigned csr = _mm_getcsr();
     EXPECT_EQ(callRoutine(thunkAddress(t), {9}), 9);
@@ -159,7 +155,6 @@ TEST(CallbackThunk, CallersRoundingModeSurvivesAnOperationThatChangedIt) {
     EXPECT_EQ(_mm_getcsr(), csr);
     std::fesetround(FE_TONEAREST);
     EXPECT_EQ(s.seenRounding, FE_TONEAREST);
-    freeThunk(t);
 }
 
 namespace {
@@ -173,7 +168,7 @@ LONG CALLBACK countFault(EXCEPTION_POINTERS* info) {
 // WM_NCDESTROY, while that call is still running through the thunk.
 class SelfDestroyingForm : public Widget {
 public:
-    CallbackThunk* proc = nullptr;
+    unique_thunk proc = nullptr;
     bool sawNcDestroy = false;
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_USER + 9) {
@@ -183,7 +178,6 @@ public:
         if (message == WM_NCDESTROY) {
             sawNcDestroy = true;
             SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcA));
-            freeThunk(proc);
             proc = nullptr;
         }
         return DefWindowProcA(window, message, wParam, lParam);

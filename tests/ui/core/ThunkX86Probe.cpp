@@ -101,7 +101,7 @@ int main() {
     Probe probe;
     for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, kMaxThunkArgs}) {
         probe.count = k;
-        CallbackThunk* t = probe.buildMethodThunk(1, k);
+        unique_thunk t = probe.buildMethodThunk(1, k);
         check(t != nullptr, "build", k);
         if (!t) continue;
         std::uintptr_t want = 0;
@@ -110,7 +110,6 @@ int main() {
         std::uint32_t got = stdcallWithDrift(thunkAddress(t), words, k, &drift);
         check(got == want, "thunk result", k, static_cast<long>(got));
         check(drift == 0, "thunk stack balance", k, drift);
-        freeThunk(t);
     }
     check(probe.buildMethodThunk(1, kMaxThunkArgs + 1) == nullptr, "k = 129 refused");
     check(probe.buildMethodThunk(1, -1) == nullptr, "k = -1 refused");
@@ -119,35 +118,31 @@ int main() {
     // The object's own table: the subclass's override runs.
     HeavyProbe heavy;
     heavy.count = 2;
-    CallbackThunk* h = heavy.buildMethodThunk(1, 2);
+    unique_thunk h = heavy.buildMethodThunk(1, 2);
     int drift = 99;
     check(stdcallWithDrift(thunkAddress(h), words, 2, &drift) == 1000 * (1 * 1 + 2 * 4), "override called");
-    freeThunk(h);
-    CallbackThunk* s = heavy.buildMethodThunk(3, 0);
+    unique_thunk s = heavy.buildMethodThunk(3, 0);
     check(stdcallWithDrift(thunkAddress(s), words, 0, &drift) == reinterpret_cast<std::uintptr_t>(&heavy),
           "receiver passed");
-    freeThunk(s);
 
     // The caller's rounding survives an operation that changes it; the operation starts
     // from the default state.
     std::fesetround(FE_UPWARD);
     unsigned callerCsr = _mm_getcsr();
-    CallbackThunk* r = probe.buildMethodThunk(2, 1);
+    unique_thunk r = probe.buildMethodThunk(2, 1);
     check(stdcallWithDrift(thunkAddress(r), words, 1, &drift) == 1 && drift == 0, "rounding thunk call");
     check(probe.seenRounding == FE_TONEAREST, "operation starts at nearest", probe.seenRounding);
     check((probe.seenMxcsr & 0xFFC0) == 0x1F80, "operation starts with default SSE state", probe.seenMxcsr);
     check(std::fegetround() == FE_UPWARD, "caller's x87 rounding kept", std::fegetround());
     check(_mm_getcsr() == callerCsr, "caller's SSE state kept", _mm_getcsr(), callerCsr);
     std::fesetround(FE_TONEAREST);
-    freeThunk(r);
 
     // callRoutine over a plain stdcall routine and over a thunk, words in order.
     check(callRoutine(reinterpret_cast<RoutineAddress>(&plainRoutine3), {1, 2, 3}) == 123, "callRoutine plain");
     check(callRoutine(reinterpret_cast<RoutineAddress>(&plainRoutine0), {}) == 77, "callRoutine no words");
     probe.count = 4;
-    CallbackThunk* four = probe.buildMethodThunk(1, 4);
+    unique_thunk four = probe.buildMethodThunk(1, 4);
     check(callRoutine(thunkAddress(four), {5, 6, 7, 8}) == 5 + 12 + 21 + 32, "callRoutine thunk");
-    freeThunk(four);
 
     std::printf("%s: %d failure(s)\n", failures ? "FAILED" : "ok", failures);
     return failures ? 1 : 0;
