@@ -72,7 +72,7 @@ void Form::buildCaptionBar(int, int flags) {
         else
             strip.load(payloadBytes(PayloadId::captionStrip1));
         const int y = style == 0 ? borderWidth - 2 : borderWidth - 3;
-        captionBar->create(formWindowHandle, r.right - w - borderWidth + 2, y, w, 21, strip);
+        captionBar->create(formWindowHandle, 0, r.right - w - borderWidth + 2, y, w, 21, strip);
         for (const CaptionButtonSpec& b : kCaptionButtons) {
             if (!(flags & b.flag)) continue;
             int position;
@@ -80,7 +80,8 @@ void Form::buildCaptionBar(int, int flags) {
                 position = captionBar->insertItem(b.frames0[0], b.frames0[1], b.frames0[2],
                                                  b.frames0[3], Text(), b.tooltip);
             else
-                position = captionBar->insertItem(b.frames1[0], b.frames1[1], b.frames1[2], 0,
+                // Style 1 has no disabled frame: left out, the normal one stands in.
+                position = captionBar->insertItem(b.frames1[0], b.frames1[1], b.frames1[2], std::nullopt,
                                                  Text(), b.tooltip);
             if (b.flag == 2) maximizeButtonItem = position;
         }

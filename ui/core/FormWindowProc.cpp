@@ -188,7 +188,7 @@ void Form::onSizeMessage(HWND window, LPARAM lParam) {
         const int b = borderWidth;
         const int x = signedLow(lParam) - captionBar->width() - b + (b > 0 ? 2 : 0);
         const int y = captionButtonStyle == 0 ? b - (b > 0 ? 2 : 0) : b - (b > 0 ? 3 : 1);
-        captionBar->move(x, y);
+        captionBar->move(x, y);  // silently: the next present shows it
     }
     onResized(window, lParam);
     const bool visible = ::isWindowVisible(window) != 0;
@@ -284,14 +284,14 @@ void Form::showMaximizeGlyph(bool restoreGlyph) {
     if (!captionBar->hasHandle() || (captionButtonStyle != 0 && captionButtonStyle != 1)) return;
     if (restoreGlyph) {
         if (captionButtonStyle == 0)
-            captionBar->setItem(maximizeButtonItem, 23, 24, 25, 26, Text(), "还原");
+            captionBar->setItem(maximizeButtonItem, 23, 24, 25, 26, Text(), Text("还原"));
         else
-            captionBar->setItem(maximizeButtonItem, 7, 8, 9, 0, Text(), "还原");
+            captionBar->setItem(maximizeButtonItem, 7, 8, 9, std::nullopt, Text(), Text("还原"));
     } else {
         if (captionButtonStyle == 0)
-            captionBar->setItem(maximizeButtonItem, 19, 20, 21, 22, Text(), "最大化");
+            captionBar->setItem(maximizeButtonItem, 19, 20, 21, 22, Text(), Text("最大化"));
         else
-            captionBar->setItem(maximizeButtonItem, 4, 5, 6, 0, Text(), "最大化");
+            captionBar->setItem(maximizeButtonItem, 4, 5, 6, std::nullopt, Text(), Text("最大化"));
     }
 }
 

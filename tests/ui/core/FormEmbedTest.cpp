@@ -70,7 +70,7 @@ TEST(FormEmbed, AChildOfASkinnedHostBecomesAnEmbeddedForm) {
     EXPECT_EQ(form.top(), inParent.top);
     EXPECT_EQ(form.formWidth, inParent.right - inParent.left);
     EXPECT_EQ(form.formHeight, inParent.bottom - inParent.top);
-    EXPECT_EQ(form.captionBar->buttonCount(), 1);
+    EXPECT_EQ(form.captionBar->itemCount(), 1);
 
     WindowRecord& hostRecord = *windowRegistry.at(1);
     ASSERT_EQ(hostRecord.embeddedWindows.size(), 1u);

@@ -164,8 +164,8 @@ TEST(FormCopy, ACopyOwnsItsMembersAndSharesTheWindowButNotTheThunks) {
     copy->releaseMembers();
     EXPECT_EQ(form.textCopy(), "source");
     EXPECT_EQ(form.backgroundImage.size(), 3u);
-    EXPECT_EQ(form.captionBar->buttonCount(), 1);
-    EXPECT_EQ(copy->captionBar->buttonCount(), 0);
+    EXPECT_EQ(form.captionBar->itemCount(), 1);
+    EXPECT_EQ(copy->captionBar->itemCount(), 0);
     delete copy;
     DestroyWindow(window);
 }

@@ -267,7 +267,7 @@ TEST(CaptionCommands, CaptionButtonsMinimizeMaximizeRestoreAndClose) {
     EXPECT_TRUE(IsZoomed(f.window));
     EXPECT_EQ(f.form.isMaximized(), 1);
     EXPECT_EQ(f.form.captionBar->itemTooltip(2), "还原");
-    EXPECT_EQ(f.form.captionBar->button(2).normal, 23);
+    EXPECT_EQ(f.form.captionBar->item(2).normalFrame, 23);
     const RECT maxBar = record->items[0].rect;
     click(maxBar.left + 28 + 10);  // restore
     EXPECT_FALSE(IsZoomed(f.window));

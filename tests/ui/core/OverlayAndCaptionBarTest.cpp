@@ -214,10 +214,10 @@ TEST(CaptionBar, ButtonsTakeTheSizesOfTheirNormalFrames) {
         const CaptionButtonBar& bar = *f.form.captionBar;
         EXPECT_EQ(bar.strip().width(), c.stripWidth) << "style " << c.style;
         EXPECT_EQ(bar.strip().frameCount(), c.stripFrames) << "style " << c.style;
-        ASSERT_EQ(bar.buttonCount(), 5) << "style " << c.style;
+        ASSERT_EQ(bar.itemCount(), 5) << "style " << c.style;
         for (int i = 0; i < 5; ++i) {
-            const CaptionButtonBar::Button& b = bar.button(i + 1);
-            EXPECT_EQ(b.normal, c.normalFrames[static_cast<size_t>(i)]) << "style " << c.style << " button " << i + 1;
+            const CaptionBarItem& b = bar.item(i + 1);
+            EXPECT_EQ(b.normalFrame, c.normalFrames[static_cast<size_t>(i)]) << "style " << c.style << " button " << i + 1;
             EXPECT_EQ(b.width, c.widths[static_cast<size_t>(i)]) << "style " << c.style << " button " << i + 1;
             EXPECT_EQ(b.height, 20) << "style " << c.style << " button " << i + 1;
         }
@@ -228,9 +228,10 @@ TEST(CaptionBar, ButtonsTakeTheSizesOfTheirNormalFrames) {
         EXPECT_EQ(r.top, c.y) << "style " << c.style;
         EXPECT_EQ(r.right - r.left, w) << "style " << c.style;
         EXPECT_EQ(r.bottom - r.top, 21) << "style " << c.style;
-        // The bar's clicks land within its buttons: the last one ends at the bar's right edge.
-        EXPECT_EQ(bar.buttonAt(r.right - 1, r.top + 5), 5) << "style " << c.style;
-        EXPECT_EQ(bar.buttonAt(r.right, r.top + 5), 0) << "style " << c.style;
+        // The last button ends at the bar's right edge, which still hits it (edges inclusive).
+        EXPECT_EQ(bar.hitTest(r.right - 1, r.top + 5), 5) << "style " << c.style;
+        EXPECT_EQ(bar.hitTest(r.right, r.top + 5), 5) << "style " << c.style;
+        EXPECT_EQ(bar.hitTest(r.right + 1, r.top + 5), 0) << "style " << c.style;
     }
 }
 
@@ -238,7 +239,7 @@ TEST(CaptionBar, ButtonsTakeTheSizesOfTheirNormalFrames) {
 // normal frame stands in.
 TEST(CaptionBar, StyleOneButtonsUseTheirNormalFrameWhenDisabled) {
     AttachedForm f(1, 1, true);
-    ASSERT_EQ(f.form.captionBar->buttonCount(), 1);
-    EXPECT_EQ(f.form.captionBar->button(1).disabled, 1);
-    EXPECT_EQ(f.form.captionBar->button(1).width, 39);
+    ASSERT_EQ(f.form.captionBar->itemCount(), 1);
+    EXPECT_EQ(f.form.captionBar->item(1).disabledFrame, 1);
+    EXPECT_EQ(f.form.captionBar->item(1).width, 39);
 }
