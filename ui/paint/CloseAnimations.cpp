@@ -7,6 +7,7 @@
 #include "ui/core/Form.h"
 #include "ui/paint/Flip3D.h"
 #include "ui/paint/ShowAnimations.h"
+#include "ui/paint/BackgroundRender.h"
 #include "ui/paint/SurfaceHelpers.h"
 #include "ui/paint/WindowCompositor.h"
 #include "ui/paint/WindowSnapshots.h"

@@ -1,5 +1,6 @@
 // The show animations a form plays on its first paint.
 #include "ui/paint/ShowAnimations.h"
+#include "ui/paint/BackgroundRender.h"
 
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
@@ -109,10 +110,6 @@ void showFlip3D(HWND window, int layered) {
         removeLayeredStyle(window);
         InvalidateRect(window, nullptr, FALSE);
     }
-}
-
-void removeLayeredStyle(HWND window) {
-    SetWindowLongA(window, GWL_EXSTYLE, GetWindowLongA(window, GWL_EXSTYLE) & ~WS_EX_LAYERED);
 }
 
 void Form::playShowAnimation(int number) {

@@ -36,6 +36,3 @@ void showFlip3D(HWND window, int layered);
 
 // 1 on a skinned form's window, the only kind an animation can compose.
 bool isSkinnedWindow(HWND window);
-
-// Clears WS_EX_LAYERED from the window's extended style, keeping every other bit.
-void removeLayeredStyle(HWND window);

@@ -34,6 +34,12 @@ std::uint32_t surfacePixel(HDC dc, int x, int y) {
     return v;
 }
 
+std::uint32_t premultiplied(std::uint32_t argb) {
+    const std::uint32_t a = argb >> 24;
+    auto ch = [a](std::uint32_t v) { return v * a / 255; };
+    return (a << 24) | (ch((argb >> 16) & 0xFF) << 16) | (ch((argb >> 8) & 0xFF) << 8) | ch(argb & 0xFF);
+}
+
 std::uint32_t FrameRecorder::Frame::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     return pixels[static_cast<size_t>(y) * width + x];

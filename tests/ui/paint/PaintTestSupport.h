@@ -23,6 +23,10 @@ void startGdiplus();
 // premultiplied 0xAARRGGBB (GetPixel drops the alpha). 0 outside or without a section.
 std::uint32_t surfacePixel(HDC dc, int x, int y);
 
+// A premultiplied colour from a straight one: each channel times alpha / 255, truncated as
+// the system's blends do.
+std::uint32_t premultiplied(std::uint32_t argb);
+
 // Records every layered-window update while it lives; the update is still made. Each
 // frame keeps its rectangle, its alpha and a copy of the surface's pixels.
 class FrameRecorder {
