@@ -29,10 +29,10 @@ TIMERPROC asTimerProc(CallbackThunk* thunk) { return reinterpret_cast<TIMERPROC>
 UINT_PTR Control::setTimer(int period) {
     CallbackThunk* thunk = itemOnTimerThunk();
     if (!thunk) return 0;
-    return seam::setTimer(nullptr, 0, static_cast<UINT>(period), asTimerProc(thunk));
+    return seams::setTimer(nullptr, 0, static_cast<UINT>(period), asTimerProc(thunk));
 }
 
-BOOL Control::killTimer(UINT_PTR id) { return id ? seam::killTimer(nullptr, id) : FALSE; }
+BOOL Control::killTimer(UINT_PTR id) { return id ? seams::killTimer(nullptr, id) : FALSE; }
 
 int Control::findTransition(int kind) const {
     for (size_t i = 0; i < transitions_.size(); ++i)
@@ -78,7 +78,7 @@ int Control::startTransition(kx::MemorySurface picture, const TransitionOptions&
     composeToWindow();
     // A running timer keeps its period.
     if (!transitionTimer_)
-        transitionTimer_ = seam::setTimer(nullptr, 0, static_cast<UINT>(o.period.value_or(kDefaultPeriod)),
+        transitionTimer_ = seams::setTimer(nullptr, 0, static_cast<UINT>(o.period.value_or(kDefaultPeriod)),
                                           asTimerProc(tick));
     return 1;
 }

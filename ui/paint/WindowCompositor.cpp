@@ -25,6 +25,35 @@ void andClipRegion(HDC dc, win::unique_hrgn region) {
     if (region) ExtSelectClipRgn(dc, region.get(), RGN_AND);
 }
 
+// Each container of the item, inset and rounded by its own values, narrows the clip.
+void clipToContainers(WindowRecord* record, int item, HDC dc) {
+    const ItemRecord* it = record ? record->item(item) : nullptr;
+    int c = it ? it->container : 0;
+    while (c > 0) {
+        const ItemRecord* box = record->item(c);
+        if (!box) break;
+        RECT r = box->rect;
+        InflateRect(&r, -box->layoutA, -box->layoutA);
+        if (box->layoutB > 0)
+            andClipRegion(dc, win::unique_hrgn(CreateRoundRectRgn(r.left, r.top, r.right, r.bottom, box->layoutB,
+                                                                  box->layoutB)));
+        else
+            andClipRegion(dc, win::unique_hrgn(CreateRectRgn(r.left, r.top, r.right, r.bottom)));
+        c = box->container;
+    }
+}
+
+// The window's rounded inner area inside its border inset; none without an inset.
+win::unique_hrgn windowInnerRegion(HWND window) {
+    const int b = static_cast<int>(readProp(window, prop::clipInset));
+    if (b <= 0) return {};
+    int e = static_cast<int>(readProp(window, prop::clipCorner));
+    if (e > 2) e -= 2;
+    RECT client{};
+    GetClientRect(window, &client);
+    return win::unique_hrgn(CreateRoundRectRgn(b, b, client.right - b + 1, client.bottom - b + 1, e, e));
+}
+
 // Every byte 0: transparent black, as a fresh surface starts.
 void clearSurface(HDC dc) {
     DIBSECTION ds{};
@@ -82,14 +111,21 @@ void drawBackground(HDC dc, const Composition& c) {
     if (c.background) blendInPlace(dc, c.background, c.partial ? c.dirty : RECT{0, 0, c.w, c.h}, c.alpha);
 }
 
+// Each item is clipped as clipToRoundedRegion would, with the window's own region made once.
+void clipItem(HDC dc, const Composition& c, int item, HRGN inner) {
+    clipToContainers(c.record, item, dc);
+    if (inner) ExtSelectClipRgn(dc, inner, RGN_AND);
+}
+
 void drawItems(HDC dc, const Composition& c) {
     if (!c.record) return;
+    const win::unique_hrgn inner = windowInnerRegion(c.window);
     for (int i = 1; i <= c.record->itemCount(); ++i) {
         const ItemRecord& item = *c.record->item(i);
         if (!item.faceDC || item.visible != 1) continue;
         if (!c.partial) {
             const FacePlacement p = placeFace(item.rect, c.w, c.h);
-            clipToRoundedRegion(c.window, i, dc);
+            clipItem(dc, c, i, inner.get());
             alphaBlendPerPixel(dc, p.dest.left, p.dest.top, rectWidth(p.dest), rectHeight(p.dest),
                                item.faceDC, p.source.x, p.source.y, rectWidth(p.dest), rectHeight(p.dest),
                                255);
@@ -100,7 +136,7 @@ void drawItems(HDC dc, const Composition& c) {
         IntersectClipRect(dc, c.dirty.left, c.dirty.top, c.dirty.right, c.dirty.bottom);
         RECT overlap{};
         if (!combineRects(item.rect, c.dirty, overlap)) continue;
-        clipToRoundedRegion(c.window, i, dc);
+        clipItem(dc, c, i, inner.get());
         alphaBlendPerPixel(dc, overlap.left, overlap.top, rectWidth(overlap), rectHeight(overlap),
                            item.faceDC, overlap.left - item.rect.left, overlap.top - item.rect.top,
                            rectWidth(overlap), rectHeight(overlap), 255);
@@ -287,30 +323,8 @@ RECT clippedWindowRectInParent(HWND window, HWND reference) {
 
 void clipToRoundedRegion(HWND window, int item, HDC dc, const RECT* rect) {
     if (rect) IntersectClipRect(dc, rect->left, rect->top, rect->right, rect->bottom);
-    if (WindowRecord* record = windowRegistry.recordOf(window)) {
-        const ItemRecord* it = record->item(item);
-        int c = it ? it->container : 0;
-        while (c > 0) {
-            const ItemRecord* box = record->item(c);
-            if (!box) break;
-            RECT r = box->rect;
-            InflateRect(&r, -box->layoutA, -box->layoutA);
-            if (box->layoutB > 0)
-                andClipRegion(dc, win::unique_hrgn(CreateRoundRectRgn(r.left, r.top, r.right, r.bottom,
-                                                                      box->layoutB, box->layoutB)));
-            else
-                andClipRegion(dc, win::unique_hrgn(CreateRectRgn(r.left, r.top, r.right, r.bottom)));
-            c = box->container;
-        }
-    }
-    const int b = static_cast<int>(readProp(window, prop::clipInset));
-    if (b <= 0) return;
-    int e = static_cast<int>(readProp(window, prop::clipCorner));
-    if (e > 2) e -= 2;
-    RECT client{};
-    GetClientRect(window, &client);
-    andClipRegion(
-        dc, win::unique_hrgn(CreateRoundRectRgn(b, b, client.right - b + 1, client.bottom - b + 1, e, e)));
+    clipToContainers(windowRegistry.recordOf(window), item, dc);
+    andClipRegion(dc, windowInnerRegion(window));
 }
 
 int combineRects(const RECT& a, const RECT& b, RECT& out) {

@@ -103,7 +103,7 @@ RoutineAddress recordOneWord() { return reinterpret_cast<RoutineAddress>(&oneWor
 RoutineAddress recordThreeWords() { return reinterpret_cast<RoutineAddress>(&threeWords); }
 
 TimerRecorder::TimerRecorder()
-    : setTimer_(seam::setTimer, &recordSetTimer), killTimer_(seam::killTimer, &recordKillTimer) {
+    : setTimer_(seams::setTimer, &recordSetTimer), killTimer_(seams::killTimer, &recordKillTimer) {
     activeRecorder = this;
 }
 TimerRecorder::~TimerRecorder() { activeRecorder = nullptr; }

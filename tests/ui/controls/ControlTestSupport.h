@@ -65,8 +65,8 @@ public:
     std::vector<UINT_PTR> killed;
 
 private:
-    seam::Override<seam::SetTimerFn> setTimer_;
-    seam::Override<seam::KillTimerFn> killTimer_;
+    seams::Override<seams::SetTimerFn> setTimer_;
+    seams::Override<seams::KillTimerFn> killTimer_;
 };
 
 

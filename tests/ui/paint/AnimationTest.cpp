@@ -175,10 +175,11 @@ TEST(CloseAnimation, TvOffEndsInAShorteningStreak) {
         ASSERT_EQ(list.size(), 9u);
         EXPECT_EQ(sleeps.sleeps(), sleepsOf(plan));
         EXPECT_EQ(list[6].pixel(300, 60), kRed);
-        // Frame 8: the full-width streak over white at alpha 50; frame 9: half as wide over 30.
-        EXPECT_EQ(list[7].pixel(5, 5), premultiplied(0x32FFFFFF));
+        // Frame 8: the full-width streak over white at alpha 50; frame 9: half as wide over 30
+        // (premultiplied, as the surfaces hold it).
+        EXPECT_EQ(list[7].pixel(5, 5), 0x32323232u);
         EXPECT_EQ(list[7].pixel(294, 33), 0xFFFFFFFFu);
-        EXPECT_EQ(list[8].pixel(20, 2), premultiplied(0x1EFFFFFF));
+        EXPECT_EQ(list[8].pixel(20, 2), 0x1E1E1E1Eu);
         EXPECT_EQ(list[8].pixel(294, 8), 0xFFFFFFFFu);
         EXPECT_NE(list[8].pixel(100, 8), 0xFFFFFFFFu);
         EXPECT_FALSE(IsWindow(w));
