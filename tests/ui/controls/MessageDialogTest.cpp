@@ -1,0 +1,248 @@
+// The message dialog driven from inside its own modal loop: a thread timer finds the open
+// box and answers it with real mouse messages, as a user would.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "base/SystemSeams.h"
+#include "tests/ui/controls/ControlTestSupport.h"
+#include "tests/ui/paint/PaintTestSupport.h"
+#include "ui/controls/MessageDialog.h"
+#include "ui/core/WindowRegistry.h"
+
+using painttest::surfacePixel;
+
+namespace {
+
+std::vector<UINT> beeps;
+BOOL WINAPI recordBeep(UINT sound) {
+    beeps.push_back(sound);
+    return TRUE;
+}
+
+// Runs one step each time the thread's timer fires while the dialog is open.
+struct Driver {
+    static Driver* current;
+    MessageDialog& dialog;
+    std::vector<std::function<void(HWND)>> steps;
+    size_t next = 0;
+    UINT_PTR timer = 0;
+    explicit Driver(MessageDialog& d) : dialog(d) { current = this; }
+    ~Driver() {
+        if (timer) KillTimer(nullptr, timer);
+        current = nullptr;
+    }
+    static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
+        Driver* d = current;
+        if (!d || !d->dialog.isOpen() || d->next >= d->steps.size()) return;
+        d->steps[d->next++](d->dialog.window());
+    }
+    void start() { timer = SetTimer(nullptr, 0, 60, &Driver::tick); }
+};
+Driver* Driver::current = nullptr;
+
+void clickAt(HWND window, POINT p) {
+    POINT screen = p;
+    ClientToScreen(window, &screen);
+    SetCursorPos(screen.x, screen.y);
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+}
+
+// The centre of a button of the bar, in the dialog window.
+POINT centreOf(Control& c) {
+    const RECT r = c.absoluteRect();
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+POINT closeButtonOf(HWND window) {
+    WindowRecord* record = windowRegistry.recordOf(window);
+    for (int i = 1; record && i <= record->itemCount(); ++i) {
+        const ItemRecord* item = record->item(i);
+        if (item && item->kind == KIND_CAPTION_BAR) return POINT{item->rect.right - 12, (item->rect.top + item->rect.bottom) / 2};
+    }
+    return POINT{0, 0};
+}
+
+struct DialogTest : public ::testing::Test {
+    painttest::AttachedForm owner{588, 438};
+    painttest::SleepRecorder sleeps;  // the show and close animations do not wait
+    seam::Override<seam::MessageBeepFn> beep{seam::messageBeep, &recordBeep};
+    MessageDialog dialog;
+    void SetUp() override {
+        owner.show();
+        beeps.clear();
+    }
+};
+
+TEST_F(DialogTest, StyleSixteenIsCentredOnItsOwnerWhichStaysDisabledWhileItIsOpen) {
+    Driver driver(dialog);
+    RECT box{};
+    BOOL ownerEnabled = TRUE;
+    std::string caption;
+    driver.steps.push_back([&](HWND w) {
+        GetWindowRect(w, &box);
+        ownerEnabled = IsWindowEnabled(owner.window());
+        caption = dialog.button(1).textCopy();
+        clickAt(w, centreOf(dialog.button(1)));
+    });
+    driver.start();
+    MessageDialogShow args;
+    args.text = "未找到设备";
+    args.style = 16;
+    args.title = "出错了";
+    EXPECT_EQ(dialog.show(owner.window(), args), DIALOG_OK);
+    EXPECT_FALSE(dialog.isOpen());
+    EXPECT_EQ(box.right - box.left, 321);
+    EXPECT_EQ(box.bottom - box.top, 150);
+    RECT o;
+    GetWindowRect(owner.window(), &o);
+    EXPECT_EQ(box.left, o.left + (588 - 321) / 2);
+    EXPECT_EQ(box.top, o.top + (438 - 150) / 2);
+    EXPECT_FALSE(ownerEnabled);
+    EXPECT_TRUE(IsWindowEnabled(owner.window()));
+    EXPECT_EQ(caption, "确定");
+    EXPECT_EQ(beeps, std::vector<UINT>{0x30});
+}
+
+TEST_F(DialogTest, TheCloseButtonAndWmCloseAnswerMinusOne) {
+    for (bool byButton : {true, false}) {
+        Driver driver(dialog);
+        driver.steps.push_back([&](HWND w) {
+            if (byButton)
+                clickAt(w, closeButtonOf(w));
+            else
+                PostMessageA(w, WM_CLOSE, 0, 0);
+        });
+        driver.start();
+        MessageDialogShow args;
+        args.text = "x";
+        args.style = 16;
+        EXPECT_EQ(dialog.show(owner.window(), args), DIALOG_CLOSED) << byButton;
+        EXPECT_TRUE(IsWindowEnabled(owner.window()));
+    }
+}
+
+TEST_F(DialogTest, EachStyleShowsItsButtonsAndAnswersWithTheirResults) {
+    struct Row {
+        int style;
+        std::vector<Text> custom;
+        int click;  // button position
+        std::vector<std::string> captions;
+        int result;
+        UINT sound;
+        bool icon;
+    };
+    const std::vector<Row> rows = {
+        {0, {}, 1, {"确定"}, DIALOG_OK, 0x40, false},
+        {0x24, {}, 2, {"是", "否"}, DIALOG_NO, 0x30, true},
+        {3, {}, 1, {"取消", "是", "否"}, DIALOG_CANCEL, 0x40, false},
+        {4, {"好", "不好"}, 1, {"好", "不好"}, DIALOG_YES, 0x40, false},
+        {4, {"好"}, 2, {"是", "否"}, DIALOG_NO, 0x40, false},
+        {4, {"a", "b", "c"}, 2, {"是", "否"}, DIALOG_NO, 0x40, false},
+    };
+    for (const Row& row : rows) {
+        beeps.clear();
+        Driver driver(dialog);
+        std::vector<std::string> captions;
+        bool icon = false;
+        driver.steps.push_back([&](HWND w) {
+            for (int i = 1; i <= 3; ++i)
+                if (dialog.button(i).itemIndex() > 0) captions.push_back(dialog.button(i).textCopy());
+            icon = dialog.iconBox().itemIndex() > 0;
+            clickAt(w, centreOf(dialog.button(row.click)));
+        });
+        driver.start();
+        MessageDialogShow args;
+        args.text = "?";
+        args.style = row.style;
+        args.buttonCaptions = row.custom;
+        EXPECT_EQ(dialog.show(owner.window(), args), row.result) << row.style;
+        EXPECT_EQ(captions, row.captions) << row.style;
+        EXPECT_EQ(beeps, std::vector<UINT>{row.sound}) << row.style;
+        EXPECT_EQ(icon, row.icon) << row.style;
+    }
+}
+
+TEST_F(DialogTest, ALongMessageWidensTheBoxToSixHundredThenGrowsItsHeight) {
+    Driver driver(dialog);
+    RECT box{};
+    driver.steps.push_back([&](HWND w) {
+        GetWindowRect(w, &box);
+        PostMessageA(w, WM_CLOSE, 0, 0);
+    });
+    driver.start();
+    MessageDialogShow args;
+    for (int i = 0; i < 30; ++i) args.text += "安装失败，请重新启动后再试。";
+    dialog.show(owner.window(), args);
+    EXPECT_EQ(box.right - box.left, 600);
+    EXPECT_GT(box.bottom - box.top, 150);
+}
+
+TEST_F(DialogTest, ACountdownShowsTheSecondsLeftAndAnswersMinusOne) {
+    Driver driver(dialog);
+    std::vector<std::string> captions;
+    auto caption = [](HWND w) {
+        char buffer[128] = {};
+        GetWindowTextA(w, buffer, sizeof buffer);
+        return std::string(buffer);
+    };
+    driver.steps.push_back([&](HWND w) {
+        captions.push_back(caption(w));
+        dialog.onCountdownTick();
+        captions.push_back(caption(w));
+        dialog.onCountdownTick();
+    });
+    driver.start();
+    MessageDialogShow args;
+    args.text = "x";
+    args.title = "T";
+    args.countdownSeconds = 2;
+    EXPECT_EQ(dialog.show(owner.window(), args), DIALOG_CLOSED);
+    EXPECT_EQ(captions, (std::vector<std::string>{"T【倒计时：2】", "T【倒计时：1】"}));
+}
+
+TEST_F(DialogTest, AShowWhileOneIsOpenAnswersMinusOneAtOnce) {
+    Driver driver(dialog);
+    int inner = 99;
+    int state = 7;
+    driver.steps.push_back([&](HWND w) {
+        MessageDialogShow again;
+        again.stateOut = &state;
+        inner = dialog.show(owner.window(), again);
+        PostMessageA(w, WM_CLOSE, 0, 0);
+    });
+    driver.start();
+    EXPECT_EQ(dialog.show(owner.window()), DIALOG_CLOSED);
+    EXPECT_EQ(inner, DIALOG_CLOSED);
+    EXPECT_EQ(state, 7);  // not written
+}
+
+// A box ticked in one showing does not answer for the next showing, which has none; the
+// panels are drawn again each time.
+TEST_F(DialogTest, TwoShowsInARowStartFresh) {
+    for (int round = 0; round < 2; ++round) {
+        Driver driver(dialog);
+        std::uint32_t body = 0;
+        driver.steps.push_back([&](HWND w) {
+            body = surfacePixel(dialog.bodyPanel().faceDC(), 20, 2);
+            PostMessageA(w, WM_CLOSE, 0, 0);
+        });
+        driver.start();
+        MessageDialogShow args;
+        args.text = "x";
+        args.showCheckBox = round == 0;
+        args.checkCaption = "不再提示";
+        args.checkInitial = 1;
+        int state = -5;
+        args.stateOut = &state;
+        dialog.show(owner.window(), args);
+        EXPECT_EQ(state, round == 0 ? 1 : 0) << round;
+        EXPECT_NE(body, 0u) << round;
+        EXPECT_GT(body >> 24, 0u) << round;
+    }
+}
+
+}  // namespace
