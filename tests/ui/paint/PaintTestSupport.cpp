@@ -210,6 +210,7 @@ void pumpMessages(DWORD ms) {
 AttachOptions AttachedForm::layeredOptions() {
     AttachOptions o;
     o.layered = true;
+    o.showTitle = false;  // the test window's text would be drawn as a title over the background
     return o;
 }
 
