@@ -41,13 +41,6 @@ AttachOptions mainWindowOptions(const ByteBlock& picture) {
     return o;
 }
 
-// A premultiplied colour from a straight one, channels truncated as the blends do.
-std::uint32_t premultiplied(std::uint32_t argb) {
-    const std::uint32_t a = argb >> 24;
-    auto ch = [a](std::uint32_t v) { return v * a / 255; };
-    return (a << 24) | (ch((argb >> 16) & 0xFF) << 16) | (ch((argb >> 8) & 0xFF) << 8) | ch(argb & 0xFF);
-}
-
 int channel(std::uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
 
 void expectNear(std::uint32_t got, std::uint32_t want, int tolerance, const char* what) {
