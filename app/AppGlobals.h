@@ -3,11 +3,14 @@
 // the same order, by freeAppGlobals (both declared with the entry's other services). The
 // window library's forwarded-message list, glyph strips and shadow records are its own
 // objects; they are reset and released at their places in that order.
-#include "app/PendingControls.h"
 #include "install/DriverInstaller.h"
 #include "install/MainWindowServices.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/CheckBox.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/LinkLabel.h"
+#include "ui/controls/MessageDialog.h"
+#include "ui/controls/ProgressBar.h"
 #include "ui/core/Form.h"
 
 extern Form* mainForm;

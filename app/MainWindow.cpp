@@ -116,10 +116,10 @@ void buildMainWindow() {
     a.captionButtonStyle = 0;
     mainForm->attachToWindow(window, a);
 
-    installButton->createImageButton(mainForm->handle(), 168, 320, 251, 62, picture(PayloadId::installButtonNormal),
+    installButton->createImageButton(mainForm->handle(), 0, 168, 320, 251, 62, picture(PayloadId::installButtonNormal),
                                      picture(PayloadId::installButtonHover), picture(PayloadId::installButtonPressed),
                                      picture(PayloadId::installButtonDisabled));
-    agreeCheckBox->create(mainForm->handle(), 24, 400, 80, 20, "同意KX驱动", 1, 1);
+    agreeCheckBox->create(mainForm->handle(), 0, 24, 400, 80, 20, "同意KX驱动", 1, 1);
     {
         LinkLabelCreate c;
         c.parent = mainForm->handle();
@@ -156,28 +156,36 @@ void buildMainWindow() {
         RECT client{};
         GetClientRect(mainForm->handle(), &client);
         const int left = installingLabel->left();
-        progressBar->create(mainForm->handle(), 0, left, installingLabel->top() + installingLabel->height() + 10,
-                            client.right - 2 * left, {}, 0, 100, 0, 0);
+        ProgressBarCreate c;
+        c.parent = mainForm->handle();
+        c.x = left;
+        c.y = installingLabel->top() + installingLabel->height() + 10;
+        c.width = client.right - 2 * left;
+        c.minimum = 0;
+        c.maximum = 100;
+        c.position = 0;
+        c.backColor = 0;
+        progressBar->create(c);
     }
     officialSiteButton->setFont({}, 0xFF0090, 14, 0);
     officialSiteButton->createTextButton(mainForm->handle(), 0, 310, 285, 100, 30, "官方网站",
-                                         picture(PayloadId::officialSiteIcon), 0x00FFFF, 0, 1, "点此访问官网", 1);
+                                         picture(PayloadId::officialSiteIcon), 0x00FFFF, {}, 1, nullptr, "点此访问官网", 1);
     joinGroupButton->setFont({}, 0xFF0090, 14, 0);
     joinGroupButton->createTextButton(mainForm->handle(), 0, 175, 285, 100, 30, "加入QQ群",
-                                      picture(PayloadId::joinGroupIcon), 0x00FFFF, 0, 1, "点此加入官方QQ群", 1);
-    siteImageButton->createImageButton(mainForm->handle(), 168, 250, 251, 62, picture(PayloadId::siteButtonPicture),
+                                      picture(PayloadId::joinGroupIcon), 0x00FFFF, {}, 1, nullptr, "点此加入官方QQ群", 1);
+    siteImageButton->createImageButton(mainForm->handle(), 0, 168, 250, 251, 62, picture(PayloadId::siteButtonPicture),
                                        picture(PayloadId::siteButtonHover), picture(PayloadId::siteButtonPicture));
-    finishButton->createImageButton(mainForm->handle(), siteImageButton->left(),
+    finishButton->createImageButton(mainForm->handle(), 0, siteImageButton->left(),
                                     siteImageButton->top() + siteImageButton->height() + 10, siteImageButton->width(),
                                     siteImageButton->height(), picture(PayloadId::finishButtonPicture),
                                     picture(PayloadId::siteButtonPicture), picture(PayloadId::finishButtonPressed),
                                     picture(PayloadId::finishButtonPicture));
-    importEffectsCheckBox->create(mainForm->handle(), siteImageButton->left(), siteImageButton->top(),
+    importEffectsCheckBox->create(mainForm->handle(), 0, siteImageButton->left(), siteImageButton->top(),
                                   siteImageButton->width(), 24, "自动导入效果并启动KX", 0, 1);
-    openSiteCheckBox->create(mainForm->handle(), importEffectsCheckBox->left(),
+    openSiteCheckBox->create(mainForm->handle(), 0, importEffectsCheckBox->left(),
                              importEffectsCheckBox->top() + importEffectsCheckBox->height(),
                              importEffectsCheckBox->width(), 24, "打开并浏览官方网站", 0, 1);
-    rackTutorialCheckBox->create(mainForm->handle(), importEffectsCheckBox->left(),
+    rackTutorialCheckBox->create(mainForm->handle(), 0, importEffectsCheckBox->left(),
                                  openSiteCheckBox->top() + importEffectsCheckBox->height(),
                                  importEffectsCheckBox->width(), 24, "安装电音机架并观看视频教程", 0, 1);
     {
@@ -258,7 +266,13 @@ void setProgress(int value) {
 
 void showMessage(int kind, const Text& title, const Text& text) {
     if (windowGone || (kind != 1 && kind != 2)) return;
-    messageDialog->show(mainForm->handle(), text, kind == 1 ? 16 : 32, title);
+    MessageDialogShow args;
+    args.text = text;
+    args.style = kind == 1 ? 16 : 32;
+    args.title = title;
+    int checkState = 0;  // no check box is shown; nobody reads it
+    args.stateOut = &checkState;
+    messageDialog->show(mainForm->handle(), args);
 }
 
 void resetStartPage() {
