@@ -3,6 +3,7 @@
 // build and release order.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,14 @@ const std::vector<std::string> kFirstPage = {"installButton", "officialSiteButto
                                              "siteLink"};
 const std::vector<std::string> kAfterFailure = {"installButton", "joinGroupButton", "contactLink", "siteLink"};
 
+const std::vector<std::string> kGlobals = {
+    "forwardedMessages", "checkBoxGlyphs", "auxGlyphs", "shadowRecords", "shadowImage", "mainForm",
+    "installButton", "agreeCheckBox", "licenseLink", "contactLink", "installingLabel", "progressBar",
+    "officialSiteButton", "joinGroupButton", "siteImageButton", "finishButton", "importEffectsCheckBox",
+    "openSiteCheckBox", "rackTutorialCheckBox", "siteLink", "installer", "messageDialog"};
+
+std::vector<std::string> names(const char* const* list, int count) { return {list, list + count}; }
+
 class MainWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -69,7 +78,20 @@ protected:
         progressBar->visible(1);
     }
     ByteBlock background() const { return mainForm->backgroundImage; }
+    // The bytes the form keeps for a picture it is given (it may prepare them).
+    ByteBlock keptFor(PayloadId id) {
+        mainForm->setBackgroundImage({}, {}, payloadBytes(id), {}, false);
+        ByteBlock kept = background();
+        mainForm->setBackgroundImage({}, {}, payloadBytes(PayloadId::firstPagePicture), {}, false);
+        return kept;
+    }
 };
+
+TEST_F(MainWindow, GlobalsAreBuiltInTableOrder) {
+    int count = 0;
+    const char* const* list = appGlobalsBuilt(count);
+    EXPECT_EQ(names(list, count), kGlobals);
+}
 
 TEST_F(MainWindow, ControlsTakeTheirPlacesFromTheOnesBeforeThem) {
     ASSERT_NE(mainWindow(), nullptr);
@@ -109,6 +131,39 @@ TEST_F(MainWindow, FirstPageShowsItsFiveControlsOverItsPicture) {
     EXPECT_EQ(importEffectsCheckBox->checked(), 0);
 }
 
+TEST_F(MainWindow, ProgressStagesChangeTheBackgroundAndTheLastBringsTheFinishPage) {
+    const std::vector<std::string> installing = {"joinGroupButton", "installingLabel", "progressBar"};
+    const std::vector<std::string> finish = {"joinGroupButton", "finishButton", "importEffectsCheckBox"};
+    struct Stage {
+        int position;
+        std::optional<PayloadId> picture;  // none: the background stays the first page's
+        const std::vector<std::string>& visible;
+    };
+    const Stage stages[] = {
+        {30, PayloadId::installingPicture, installing}, {50, PayloadId::stage50Picture, installing},
+        {70, PayloadId::stage70Picture, installing},     {40, std::nullopt, installing},
+        {88, std::nullopt, installing},                  {100, PayloadId::finishPagePicture, finish},
+    };
+    for (const Stage& st : stages) {
+        SCOPED_TRACE(st.position);
+        const ByteBlock want = keptFor(st.picture.value_or(PayloadId::firstPagePicture));
+        installingPage();
+        finishButton->visible(0);
+        importEffectsCheckBox->visible(0);
+        SetWindowPos(mainWindow(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        setProgress(st.position - 1);
+        mainForm->setBackgroundImage({}, {}, payloadBytes(PayloadId::firstPagePicture), {}, false);
+        setProgress(st.position);
+        pumpFor(20);
+        EXPECT_EQ(progressBar->position(), st.position);
+        EXPECT_EQ(visibleControls(), st.visible);
+        EXPECT_TRUE(background() == want);
+        const bool topmost = (GetWindowLongA(mainWindow(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        EXPECT_EQ(topmost, st.position == 100);
+    }
+    SetWindowPos(mainWindow(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 TEST_F(MainWindow, FailureOfNoDialogKindStillBringsTheFirstPageBackWithoutTheSiteButton) {
     for (int kind : {0, 3}) {
         SCOPED_TRACE(kind);
@@ -128,12 +183,25 @@ TEST_F(MainWindow, ReportsAfterTheWindowIsGoneChangeNothing) {
     setProgress(40);
     DestroyWindow(mainWindow());
     EXPECT_EQ(mainWindow(), nullptr);
+    // The controls as the window's end left them.
+    const int position = progressBar->position();
+    const std::vector<std::string> visible = visibleControls();
+    const ByteBlock picture = background();
     setProgress(100);
     showMessage(1, "出错了", "安装失败");  // would block on a dialog
     resetStartPage();
-    EXPECT_EQ(progressBar->position(), 40);
-    EXPECT_FALSE(importEffectsCheckBox->visible());
-    EXPECT_FALSE(installButton->visible());
+    EXPECT_EQ(progressBar->position(), position);
+    EXPECT_EQ(visibleControls(), visible);
+    EXPECT_TRUE(background() == picture);
+    EXPECT_FALSE(IsWindow(FindWindowA(nullptr, "出错了")));
+}
+
+// Last: it releases what the other cases use.
+TEST_F(MainWindow, GlobalsAreReleasedInTheOrderTheyWereBuilt) {
+    freeAppGlobals();
+    int count = 0;
+    const char* const* list = appGlobalsReleased(count);
+    EXPECT_EQ(names(list, count), kGlobals);
 }
 
 }  // namespace

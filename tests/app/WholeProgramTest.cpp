@@ -7,6 +7,8 @@
 #include <string>
 
 #include "base/ScopedWin.h"
+#include "graphics/Bitmap.h"
+#include "tests/graphics/GraphicsTestSupport.h"
 #include "tests/install/InstallSandbox.h"
 
 using kxtest::InstallSandbox;
@@ -123,37 +125,32 @@ int devconCount(const InstallSandbox& box, const std::string& part) {
 
 bool isTopmost(HWND w) { return (GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
-// The screen as a 32-bpp bitmap file (the screen DC carries layered windows).
+// The screen as a PNG (the screen DC carries layered windows).
 void saveScreen(const std::string& name) {
+    kxtest::startGdiplus();
     const std::string dir = std::string(KX_ARTIFACTS_DIR) + "/pages";
     CreateDirectoryA(winePath(KX_ARTIFACTS_DIR).c_str(), nullptr);
     CreateDirectoryA(winePath(dir).c_str(), nullptr);
     const int w = 700, h = 560;
     HDC screen = GetDC(nullptr);
     HDC mem = CreateCompatibleDC(screen);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
     HGDIOBJ old = SelectObject(mem, bmp);
     BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
-    GdiFlush();
-    BITMAPFILEHEADER fh{};
-    fh.bfType = 0x4D42;
-    fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
-    fh.bfSize = fh.bfOffBits + w * h * 4;
-    std::ofstream f(winePath(dir + "/" + name + ".bmp"), std::ios::binary);
-    f.write(reinterpret_cast<const char*>(&fh), sizeof fh);
-    f.write(reinterpret_cast<const char*>(&bi.bmiHeader), sizeof bi.bmiHeader);
-    f.write(static_cast<const char*>(bits), w * h * 4);
     SelectObject(mem, old);
+    kx::Bitmap picture;
+    picture.fromHbitmap(bmp);
+    picture.saveToFile(winePath(dir + "/" + name + ".png"), kx::kImageFormatPng);
     DeleteObject(bmp);
     DeleteDC(mem);
     ReleaseDC(nullptr, screen);
+}
+
+// A left click at a point of another top-level window.
+void clickInWindow(HWND w, int x, int y) {
+    RECT r;
+    GetWindowRect(w, &r);
+    clickAt(r.left + x - kWindowX, r.top + y - kWindowY);
 }
 
 }  // namespace
@@ -204,4 +201,32 @@ TEST(WholeProgram, ClosingDuringASlowSetupEndsWithZeroAndNoDialog) {
     clickAt(566, 11);  // the caption's close button
     EXPECT_EQ(program.exitCode(20000), 0);
     EXPECT_EQ(topWindowOf(program.id(), "出错了"), nullptr);
+}
+
+TEST(WholeProgram, NoCardShowsTheDialogAndAFreshStartAfterIt) {
+    InstallSandbox box;
+    box.scenario("devices=\n");
+    RunningProgram program;
+    ASSERT_TRUE(program.started());
+    HWND window = program.window();
+    ASSERT_NE(window, nullptr);
+    Sleep(2500);
+    clickCentre(kInstallButton);
+    HWND dialog = program.window("出错了", 60000);
+    ASSERT_NE(dialog, nullptr);
+    Sleep(1500);  // the dialog's show animation
+    saveScreen("T2-dialog");
+    EXPECT_TRUE(devconHas(box, "disable "));
+    EXPECT_FALSE(devconHas(box, "update "));
+    RECT d;
+    GetWindowRect(dialog, &d);
+    clickInWindow(dialog, d.right - d.left - 51, d.bottom - d.top - 19);  // OK
+    ASSERT_TRUE(waitFor([&] { return topWindowOf(program.id(), "出错了") == nullptr; }, 10000));
+    Sleep(1200);  // the cross-fade back
+    saveScreen("T2-after-failure");
+    const size_t before = box.devconLog().size();
+    clickCentre(kInstallButton);
+    ASSERT_TRUE(waitFor([&] { return box.devconLog().size() > before; }, 60000));
+    EXPECT_NE(box.devconLog()[before].find("disable "), std::string::npos);
+    ASSERT_NE(program.window("出错了", 60000), nullptr);
 }
