@@ -5,6 +5,7 @@
 #include "graphics/Image.h"
 #include "payload/PayloadTable.h"
 #include "ui/core/Form.h"
+#include "ui/paint/BackgroundRender.h"
 #include "ui/paint/Flip3D.h"
 #include "ui/paint/ShowAnimations.h"
 #include "ui/paint/BackgroundRender.h"

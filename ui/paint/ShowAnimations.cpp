@@ -6,6 +6,7 @@
 #include "graphics/Image.h"
 #include "graphics/LayeredDrawing.h"
 #include "ui/core/Form.h"
+#include "ui/paint/BackgroundRender.h"
 #include "ui/paint/Flip3D.h"
 #include "ui/paint/PaintSeams.h"
 #include "ui/paint/SurfaceHelpers.h"
