@@ -50,7 +50,7 @@ void finishInstallWith(bool importEffectsChecked, bool openSiteChecked) {
 }
 
 void openAddress(const Text& address) {
-    seam::shellExecute(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    seams::shellExecute(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void openOfficialSite(int) { openAddress(officialSiteUrl()); }

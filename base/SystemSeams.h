@@ -1,17 +1,16 @@
 #pragma once
-// The system calls whose effect a test cannot observe from outside: the shell, the beep and
-// the thread timers. Each is a pointer to the real call; a test points it at a recorder for
-// its scope and puts the real one back.
+// Calls whose effect a test cannot observe on the platform: the shell, the beep and the
+// thread timers. Each is a function pointer that defaults to the real call; a test swaps in
+// a recording one and puts it back.
 #include <windows.h>
-
 #include <shellapi.h>
 
-namespace seam {
+namespace seams {
 
-using ShellExecuteFn = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
-using MessageBeepFn = BOOL(WINAPI*)(UINT);
-using SetTimerFn = UINT_PTR(WINAPI*)(HWND, UINT_PTR, UINT, TIMERPROC);
-using KillTimerFn = BOOL(WINAPI*)(HWND, UINT_PTR);
+using ShellExecuteFn = decltype(&::ShellExecuteA);
+using MessageBeepFn = decltype(&::MessageBeep);
+using SetTimerFn = decltype(&::SetTimer);
+using KillTimerFn = decltype(&::KillTimer);
 
 inline ShellExecuteFn shellExecute = &::ShellExecuteA;
 inline MessageBeepFn messageBeep = &::MessageBeep;
@@ -32,7 +31,4 @@ private:
     Fn saved_;
 };
 
-}  // namespace seam
-
-// The installer's code names the same seams by this name.
-namespace seams = seam;
+}  // namespace seams

@@ -145,7 +145,7 @@ Text DriverInstaller::detectChannelLayout() {
 Text DriverInstaller::windowsVersionName() { return windowsVersionNameFor(GetVersion()); }
 
 void DriverInstaller::shellOpen(const Text& file) {
-    seam::shellExecute(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWMINIMIZED);
+    seams::shellExecute(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWMINIMIZED);
 }
 
 int DriverInstaller::runRegistrationInstaller() {

@@ -102,9 +102,9 @@ protected:
         kxtest::writeText(handler, launcher);
         shellCalls.clear();
         shellPassesOn = true;
-        seam::shellExecute = &recordingShellExecute;
+        seams::shellExecute = &recordingShellExecute;
     }
-    void TearDown() override { seam::shellExecute = &::ShellExecuteA; }
+    void TearDown() override { seams::shellExecute = &::ShellExecuteA; }
 
     std::vector<LaunchRun> runs() const {
         std::vector<LaunchRun> out;

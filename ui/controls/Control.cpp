@@ -396,8 +396,10 @@ void Control::onDestroy() {
     releaseCursor(std::exchange(cursor_, nullptr), std::exchange(cursorFromFile_, false));
     const int own = itemIndex();
     const int container = containerIndex();
+    // A window being destroyed has already been hidden: recomposing it would only put one
+    // more frame on a window that is going (after its close animation, a flash).
     if (container == 0)
-        visible(0, 1);
+        visible(0, IsWindowVisible(handle()) ? 1 : 0);
     else
         sendItemMessage(container, handle(), MSG_REMOVE_CHILD_INDEX, static_cast<WPARAM>(own), 0);
     std::vector<int> children;

@@ -19,12 +19,13 @@ HDC propSurface(HWND window, const char* name) { return reinterpret_cast<HDC>(re
 
 bool crossFading(HWND window) { return readProp(window, prop::crossFading) == 1; }
 
-// The window composed over one rectangle, with the window's own cross-fade when one runs.
-kx::MemorySurface composePart(HWND window, int item, std::optional<RECT> dirty = std::nullopt) {
+// The window recomposed over one rectangle inside its image cache, with the window's own
+// cross-fade when one runs; the cache, which the window keeps, is what goes on the screen.
+HDC composePart(HWND window, int item, std::optional<RECT> dirty = std::nullopt) {
     if (crossFading(window))
-        return composeWindow(window, propSurface(window, prop::crossFadeSource),
-                             static_cast<int>(readProp(window, prop::crossFadeAlpha)), item, dirty);
-    return composeWindow(window, nullptr, 255, item, dirty);
+        return composeWindowPartIntoCache(window, propSurface(window, prop::crossFadeSource),
+                                          static_cast<int>(readProp(window, prop::crossFadeAlpha)), item, dirty);
+    return composeWindowPartIntoCache(window, nullptr, 255, item, dirty);
 }
 
 // Marks a window's control composition as running for a scope.
@@ -50,8 +51,7 @@ void Control::composeToWindow() {
     // Before its first frame nothing of the window reaches the screen.
     if (readProp(window, prop::firstFrameShown) != 1) return;
     if (readProp(window, prop::layeredMode) == 1) {
-        kx::MemorySurface composed = composePart(window, itemIndex());
-        kx::updateLayeredWindow(window, composed.dc(), 255);
+        if (HDC composed = composePart(window, itemIndex())) kx::updateLayeredWindow(window, composed, 255);
         return;
     }
     HWND host = reinterpret_cast<HWND>(readProp(window, prop::embeddedHost));
@@ -59,8 +59,7 @@ void Control::composeToWindow() {
         const RECT place = windowRectRelativeTo(window, host);
         RECT dirty = itemRecord()->rect;
         OffsetRect(&dirty, place.left, place.top);
-        kx::MemorySurface composed = composePart(host, 0, dirty);
-        kx::updateLayeredWindow(host, composed.dc(), 255);
+        if (HDC composed = composePart(host, 0, dirty)) kx::updateLayeredWindow(host, composed, 255);
         return;
     }
     blitToWindow();
@@ -73,11 +72,12 @@ void Control::blitToWindow() {
     const ItemRecord* item = itemRecord();
     if (!item) return;
     const RECT r = item->rect;
-    kx::MemorySurface composed = composePart(window, itemIndex());
+    HDC composed = composePart(window, itemIndex());
+    if (!composed) return;
     win::WindowDC dc(window);
     IntersectClipRect(dc.get(), r.left, r.top, r.right, r.bottom);
     windowDCExcludingChildren(window, dc.get());
-    BitBlt(dc.get(), r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1, composed.dc(), r.left, r.top,
+    BitBlt(dc.get(), r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1, composed, r.left, r.top,
            SRCCOPY);
 }
 

@@ -82,7 +82,7 @@ int LinkLabel::open() {
         visited_ = 1;
         repaint();
     }
-    if (openOnClick_ == 1 && !url_.empty()) seam::shellExecute(nullptr, "open", url_.c_str(), "", "", SW_SHOWNORMAL);
+    if (openOnClick_ == 1 && !url_.empty()) seams::shellExecute(nullptr, "open", url_.c_str(), "", "", SW_SHOWNORMAL);
     return 1;
 }
 

@@ -170,7 +170,7 @@ void MessageDialog::onCreated(HWND window) {
     if (showCheckBox_) checkBox_.create(window, barIndex, 10, bh - 30, checkWidth_, 25, checkCaption_, checkInitial_);
 
     if (countdownSeconds_ > 0) {
-        countdownTimer_ = seam::setTimer(nullptr, 0, 1000,
+        countdownTimer_ = seams::setTimer(nullptr, 0, 1000,
                                          reinterpret_cast<TIMERPROC>(thunkAddress(methodThunk(OP_COUNTDOWN_TICK, 4))));
         form_.text(countdownCaption(title_, countdownSeconds_));
     }
@@ -182,7 +182,7 @@ void MessageDialog::showIcon(int h) {
     iconStrip.load(payloadBytes(PayloadId::dialogIconStrip));
     const int iconTop = (static_cast<int>(h - 65) - 57) / 2 + 25;
     const DialogIcon icon = dialogIcon(style_);
-    seam::messageBeep(icon.sound);
+    seams::messageBeep(icon.sound);
     if (!icon.frame) return;
     ImageBoxCreate c;
     c.parent = window_;
@@ -224,7 +224,7 @@ void MessageDialog::onCountdownTick() {
 }
 
 void MessageDialog::onDestroy(HWND) {
-    if (countdownTimer_) seam::killTimer(nullptr, countdownTimer_);
+    if (countdownTimer_) seams::killTimer(nullptr, countdownTimer_);
     countdownTimer_ = 0;
     window_ = nullptr;
     parentWindow_ = nullptr;

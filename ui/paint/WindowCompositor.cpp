@@ -54,17 +54,30 @@ win::unique_hrgn windowInnerRegion(HWND window) {
     return win::unique_hrgn(CreateRoundRectRgn(b, b, client.right - b + 1, client.bottom - b + 1, e, e));
 }
 
-// Every byte 0: transparent black, as a fresh surface starts.
-void clearSurface(HDC dc) {
+// Every byte of r 0: transparent black, as a fresh surface starts.
+void clearRect(HDC dc, const RECT& r) {
     DIBSECTION ds{};
     HGDIOBJ bitmap = GetCurrentObject(dc, OBJ_BITMAP);
-    if (bitmap && GetObject(bitmap, sizeof ds, &ds) == sizeof ds && ds.dsBm.bmBits) {
+    if (bitmap && GetObject(bitmap, sizeof ds, &ds) == sizeof ds && ds.dsBm.bmBits && ds.dsBm.bmBitsPixel == 32) {
+        const LONG left = std::max<LONG>(r.left, 0), right = std::min<LONG>(r.right, ds.dsBm.bmWidth);
+        const LONG top = std::max<LONG>(r.top, 0), bottom = std::min<LONG>(r.bottom, ds.dsBm.bmHeight);
+        if (left >= right || top >= bottom) return;
         GdiFlush();
-        std::memset(ds.dsBm.bmBits, 0, static_cast<size_t>(ds.dsBm.bmWidthBytes) * ds.dsBm.bmHeight);
+        auto* bits = static_cast<unsigned char*>(ds.dsBm.bmBits);
+        const bool bottomUp = ds.dsBmih.biHeight > 0;
+        for (LONG y = top; y < bottom; ++y) {
+            const LONG row = bottomUp ? ds.dsBm.bmHeight - 1 - y : y;
+            std::memset(bits + static_cast<size_t>(row) * ds.dsBm.bmWidthBytes + static_cast<size_t>(left) * 4, 0,
+                        static_cast<size_t>(right - left) * 4);
+        }
     } else {
-        const SIZE s = surfaceSize(dc);
-        PatBlt(dc, 0, 0, s.cx, s.cy, BLACKNESS);
+        PatBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, BLACKNESS);
     }
+}
+
+void clearSurface(HDC dc) {
+    const SIZE s = surfaceSize(dc);
+    clearRect(dc, RECT{0, 0, s.cx, s.cy});
 }
 
 struct Composition {
@@ -151,6 +164,7 @@ HDC composeChild(HWND child, const Composition& c, const RECT& placed, bool into
         RECT overlap{};
         if (!combineRects(placed, c.dirty, overlap)) return surfaceProperty(child, prop::imageCache);
         OffsetRect(&overlap, -placed.left, -placed.top);
+        if (intoCache) return composeWindowPartIntoCache(child, nullptr, 255, 0, overlap);
         replaceSurfaceProperty(child, prop::imageCache, composeWindow(child, nullptr, 255, 0, overlap));
         return surfaceProperty(child, prop::imageCache);
     }
@@ -183,6 +197,17 @@ void composeOnto(HDC dc, const Composition& c, bool intoCache) {
 }
 
 void copyWhole(HDC to, HDC from, int w, int h) { BitBlt(to, 0, 0, w, h, from, 0, 0, SRCCOPY); }
+
+// Partial mode when an item or a dirty rectangle (which wins) is given: the rectangle cut
+// to the window.
+bool describeDirty(Composition& c, int item, const std::optional<RECT>& dirtyRect) {
+    const ItemRecord* itemRecord = c.record ? c.record->item(item) : nullptr;
+    if (!dirtyRect && !itemRecord) return false;
+    c.partial = true;
+    c.itemGiven = !dirtyRect;
+    c.dirty = clampDirtyRect(dirtyRect ? *dirtyRect : itemRecord->rect, c.w, c.h);
+    return true;
+}
 
 void updateCache(const Composition& c, HDC composed) {
     if (hostComposes(c.window)) return;
@@ -240,11 +265,7 @@ kx::MemorySurface composeWindow(HWND window, HDC crossFadeSource, int alpha, int
     kx::MemorySurface surface = kx::createBlankDCForRect(RECT{0, 0, c.w, c.h});
     HDC dc = surface.dc();
     if (!dc) return surface;
-    const ItemRecord* itemRecord = c.record ? c.record->item(item) : nullptr;
-    if (dirtyRect || itemRecord) {
-        c.partial = true;
-        c.itemGiven = !dirtyRect;
-        c.dirty = clampDirtyRect(dirtyRect ? *dirtyRect : itemRecord->rect, c.w, c.h);
+    if (describeDirty(c, item, dirtyRect)) {
         ExcludeClipRect(dc, c.dirty.left, c.dirty.top, c.dirty.right, c.dirty.bottom);
         if (HDC cache = surfaceProperty(window, prop::imageCache)) copyWhole(dc, cache, c.w, c.h);
         SelectClipRgn(dc, nullptr);
@@ -278,6 +299,27 @@ HDC composeWindowIntoCache(HWND window, HDC crossFadeSource, int alpha) {
         clearSurface(cache);
         composeOnto(cache, c, true);
     }
+    return cache;
+}
+
+HDC composeWindowPartIntoCache(HWND window, HDC crossFadeSource, int alpha, int item,
+                               std::optional<RECT> dirtyRect) {
+    Composition c = describe(window, crossFadeSource, alpha);
+    if (!describeDirty(c, item, dirtyRect)) return composeWindowIntoCache(window, crossFadeSource, alpha);
+    ++compositionCount();
+    HDC cache = surfaceProperty(window, prop::imageCache);
+    const SIZE size = surfaceSize(cache);
+    if (!cache || size.cx != c.w || size.cy != c.h) {
+        // What a fresh composition would start from: the old cache, else nothing.
+        kx::MemorySurface fresh = kx::createBlankDCForRect(RECT{0, 0, c.w, c.h});
+        if (cache && fresh.dc()) copyWhole(fresh.dc(), cache, c.w, c.h);
+        replaceSurfaceProperty(window, prop::imageCache, std::move(fresh));
+        cache = surfaceProperty(window, prop::imageCache);
+    }
+    if (!cache) return nullptr;
+    clearRect(cache, c.dirty);
+    IntersectClipRect(cache, c.dirty.left, c.dirty.top, c.dirty.right, c.dirty.bottom);
+    composeOnto(cache, c, true);
     return cache;
 }
 

@@ -20,6 +20,12 @@ kx::MemorySurface composeWindow(HWND window, HDC crossFadeSource = nullptr, int 
 // uses: the same pixels as composeWindow without a fresh surface per frame.
 HDC composeWindowIntoCache(HWND window, HDC crossFadeSource = nullptr, int alpha = 255);
 
+// The partial mode of composeWindow done inside the image cache: only the item's or the
+// dirty rectangle's pixels are composed again, and the cache's context, which the window
+// keeps, is returned. Without either, the whole window is composed into the cache.
+HDC composeWindowPartIntoCache(HWND window, HDC crossFadeSource = nullptr, int alpha = 255, int item = 0,
+                               std::optional<RECT> dirtyRect = std::nullopt);
+
 // The backgrounds of an embedded form's ancestors, outermost first, into dc.
 void drawParentBackground(HWND window, HDC dc);
 

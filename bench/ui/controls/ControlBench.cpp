@@ -128,20 +128,23 @@ int main() {
         for (int step = 0; step < 7; ++step) {
             const double t0 = now();
             button.drawTransition(1);
-            kx::MemorySurface composed = composeWindow(window, nullptr, 255, button.itemIndex());
+            composeWindowPartIntoCache(window, nullptr, 255, button.itemIndex());
             work.push_back((now() - t0) * 1e3);
         }
         button.stopTransitions();
     }
-    // Its two parts apart: the blend step, and the partial composition with the fresh
-    // window-sized surface it returns.
-    std::vector<double> blend, compose, fresh;
+    // Its two parts apart: the blend step and the partial composition inside the cache; and
+    // the literal partial composition with the fresh window-sized surface it returns.
+    std::vector<double> blend, inCache, compose, fresh;
     for (int fade = 0; fade < 40; ++fade) {
         button.startTransition(picture());
         for (int step = 0; step < 7; ++step) {
             double t0 = now();
             button.drawTransition(1);
             blend.push_back((now() - t0) * 1e3);
+            t0 = now();
+            composeWindowPartIntoCache(window, nullptr, 255, button.itemIndex());
+            inCache.push_back((now() - t0) * 1e3);
             t0 = now();
             kx::MemorySurface composed = composeWindow(window, nullptr, 255, button.itemIndex());
             compose.push_back((now() - t0) * 1e3);
@@ -186,7 +189,8 @@ int main() {
     std::printf("transition_tick_share_of_60hz_frame %.1f %%\n", tick / 16.7 * 100.0);
     std::printf("transition_tick_with_update %.3f ms\n", median(whole));
     std::printf("transition_blend_step_251x62 %.3f ms\n", median(blend));
-    std::printf("partial_composition_588x438 %.3f ms\n", median(compose));
+    std::printf("partial_composition_in_cache_588x438 %.3f ms\n", median(inCache));
+    std::printf("partial_composition_literal_588x438 %.3f ms\n", median(compose));
     std::printf("fresh_window_surface_made_and_freed %.3f ms\n", median(fresh));
     std::printf("cache_copy_around_the_control_588x438 %.3f ms\n", median(copyAround));
     std::printf("layered_update_588x438 %.3f ms\n", median(present));

@@ -120,6 +120,10 @@ int main() {
                             float(r.bottom - r.top));
         }
     });
+    const int buttonItem = items[0]->itemIndex();
+    const double partialInCache =
+        medianMs(runs, [&] { composeWindowPartIntoCache(window.get(), nullptr, 255, buttonItem); });
+    const double partialLiteral = medianMs(runs, [&] { composeWindow(window.get(), nullptr, 255, buttonItem); });
     const double composeAndPresent = medianMs(runs, [&] { form.present(window.get()); });
     HDC cache = surfaceProperty(window.get(), prop::imageCache);
     const double updateOnly = medianMs(runs, [&] { kx::updateLayeredWindow(window.get(), cache, 255); });
@@ -131,6 +135,8 @@ int main() {
     };
     const double presentSurfaces = surfacesPerFrame(100, [&] { form.present(window.get()); });
     const double literalSurfaces = surfacesPerFrame(100, [&] { composeWindow(window.get()); });
+    const double partialSurfaces =
+        surfacesPerFrame(100, [&] { composeWindowPartIntoCache(window.get(), nullptr, 255, buttonItem); });
 
     painttest::gdiHandleHeadroom();  // warm-up
     const int headroom = painttest::gdiHandleHeadroom();
@@ -138,6 +144,7 @@ int main() {
     for (int i = 0; i < 1000; ++i) {
         form.present(window.get());
         composeWindow(window.get(), nullptr, 255, items[static_cast<size_t>(i % 5)]->itemIndex());
+        composeWindowPartIntoCache(window.get(), nullptr, 255, items[static_cast<size_t>(i % 5)]->itemIndex());
     }
     const long long net = thousand.net();
     const int leaked = headroom - painttest::gdiHandleHeadroom();
@@ -146,10 +153,13 @@ int main() {
     std::printf("compose_full_literal_median %.3f ms\n", literal);
     std::printf("redraw_naive_gdiplus_median %.3f ms\n", naive);
     std::printf("naive_to_present_path_ratio %.1f x\n", presentPath > 0 ? naive / presentPath : 0.0);
+    std::printf("compose_partial_in_cache_median %.3f ms\n", partialInCache);
+    std::printf("compose_partial_literal_median %.3f ms\n", partialLiteral);
     std::printf("compose_and_present_median %.3f ms\n", composeAndPresent);
     std::printf("layered_update_only_median %.3f ms\n", updateOnly);
     std::printf("surfaces_per_frame_present_path %.2f surfaces\n", presentSurfaces);
     std::printf("surfaces_per_frame_literal %.2f surfaces\n", literalSurfaces);
+    std::printf("surfaces_per_frame_partial_in_cache %.2f surfaces\n", partialSurfaces);
     std::printf("surface_net_after_1000_frames %lld surfaces\n", net);
     std::printf("gdi_objects_leaked_after_1000_frames %d objects\n", leaked);
     return 0;

@@ -130,12 +130,12 @@ TEST(ControlComposition, AnEmbeddedFormsControlUpdatesItsLayeredHost) {
     DestroyWindow(child);
 }
 
-COLORREF screenPixel(HWND window, int x, int y) {
-    POINT p{x, y};
-    ClientToScreen(window, &p);
-    HDC screen = GetDC(nullptr);
-    const COLORREF c = GetPixel(screen, p.x, p.y);
-    ReleaseDC(nullptr, screen);
+// Read from the window's own surface, not the screen: the tests' windows share one display,
+// and another test's window may lie over this one.
+COLORREF clientPixel(HWND window, int x, int y) {
+    HDC dc = GetDC(window);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
     return c;
 }
 
@@ -157,11 +157,11 @@ TEST(ControlComposition, APlainWindowGetsTheRectangleButNotOverItsChildWindows) 
     p.paint(PAINT_PRESSED);
     GdiFlush();
     const COLORREF pressed = RGB(0xC0, 0, 0);
-    EXPECT_EQ(screenPixel(f.window(), 25, 25), pressed);
-    EXPECT_EQ(screenPixel(f.window(), 79, 25), pressed);
-    EXPECT_EQ(screenPixel(f.window(), 20, 49), pressed);
-    EXPECT_NE(screenPixel(f.window(), 65, 35), pressed);  // the child window keeps its pixels
-    EXPECT_NE(screenPixel(f.window(), 81, 25), pressed);  // outside the control
+    EXPECT_EQ(clientPixel(f.window(), 25, 25), pressed);
+    EXPECT_EQ(clientPixel(f.window(), 79, 25), pressed);
+    EXPECT_EQ(clientPixel(f.window(), 20, 49), pressed);
+    EXPECT_NE(clientPixel(f.window(), 65, 35), pressed);  // the child window keeps its pixels
+    EXPECT_NE(clientPixel(f.window(), 81, 25), pressed);  // outside the control
     p.destroy();
 }
 

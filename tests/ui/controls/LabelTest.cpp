@@ -214,7 +214,7 @@ TEST_F(LinkTest, TheClickRoutineDecidesWhetherTheAddressOpens) {
         {"routine 1, address", reinterpret_cast<RoutineAddress>(&answerOne), "https://example.org/kx", 1, 1},
         {"routine 1, no address", reinterpret_cast<RoutineAddress>(&answerOne), "", 0, 1},
     };
-    seam::Override<seam::ShellExecuteFn> shell(seam::shellExecute, &recordShell);
+    seams::Override<seams::ShellExecuteFn> shell(seams::shellExecute, &recordShell);
     for (const Row& row : rows) {
         shellCalls.clear();
         LinkLabel link;
@@ -250,7 +250,7 @@ void expectOnlyColour(HDC face, std::uint32_t colour, const char* what) {
 }
 
 TEST_F(LinkTest, HoverColourWinsAndTheVisitedColourShowsAfterTheLeave) {
-    seam::Override<seam::ShellExecuteFn> shell(seam::shellExecute, &recordShell);
+    seams::Override<seams::ShellExecuteFn> shell(seams::shellExecute, &recordShell);
     LinkLabel link;
     const int index = link.create(linkAt(form.window(), "kX Project", "https://example.org/kx"));
     ASSERT_GT(index, 0);
@@ -268,7 +268,7 @@ TEST_F(LinkTest, HoverColourWinsAndTheVisitedColourShowsAfterTheLeave) {
 
 TEST_F(LinkTest, AnEmptyTransparentLinkPaintsNothingYetOpens) {
     shellCalls.clear();
-    seam::Override<seam::ShellExecuteFn> shell(seam::shellExecute, &recordShell);
+    seams::Override<seams::ShellExecuteFn> shell(seams::shellExecute, &recordShell);
     LinkLabel link;
     link.create(linkAt(form.window(), "", "tencent://chat"));
     link.repaint();

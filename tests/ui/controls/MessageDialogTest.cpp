@@ -69,7 +69,7 @@ POINT closeButtonOf(HWND window) {
 struct DialogTest : public ::testing::Test {
     painttest::AttachedForm owner{588, 438};
     painttest::SleepRecorder sleeps;  // the show and close animations do not wait
-    seam::Override<seam::MessageBeepFn> beep{seam::messageBeep, &recordBeep};
+    seams::Override<seams::MessageBeepFn> beep{seams::messageBeep, &recordBeep};
     MessageDialog dialog;
     void SetUp() override {
         owner.show();

@@ -163,6 +163,57 @@ TEST(ComposeWindow, ThePresentPathComposesTheSamePixelsIntoTheCache) {
     }
 }
 
+// A control's recomposition inside the cache must leave the very pixels the literal partial
+// composition returns, inside the rectangle and out, without a fresh surface.
+TEST(ComposeWindow, ThePartialPathInTheCacheGivesTheLiteralPixels) {
+    kx::MemorySurface green = kx::createBlankDCForRect(RECT{0, 0, 200, 100});
+    auto* bits = static_cast<std::uint32_t*>(green.bits());
+    for (int i = 0; i < 200 * 100; ++i) bits[i] = kGreen;
+    struct Case {
+        const char* name;
+        bool byItem;
+        std::optional<RECT> dirty;
+        HDC fade;
+        int alpha;
+        bool dropCache;
+    };
+    const Case cases[] = {
+        {"item past the left edge", true, std::nullopt, nullptr, 255, false},
+        {"dirty rectangle over the half face", false, RECT{100, 10, 170, 70}, nullptr, 255, false},
+        {"half background over the old pixels", false, RECT{100, 10, 170, 70}, nullptr, 128, false},
+        {"cross-fade under the item", true, std::nullopt, green.dc(), 100, false},
+        {"no cache yet", false, RECT{100, 10, 170, 70}, nullptr, 128, true},
+    };
+    for (const Case& k : cases) {
+        ComposedForm c;
+        composeWindow(c.f.window());
+        c.leftEdge.setFace(solidFace(kHalfRed), 50, 25);
+        c.half.setFace(solidFace(kGreen));
+        if (k.dropCache) replaceSurfaceProperty(c.f.window(), prop::imageCache, kx::MemorySurface());
+        HDC cache = surfaceProperty(c.f.window(), prop::imageCache);
+        kx::MemorySurface saved = kx::createBlankDCForRect(RECT{0, 0, 200, 100});
+        if (cache) BitBlt(saved.dc(), 0, 0, 200, 100, cache, 0, 0, SRCCOPY);
+
+        const int item = k.byItem ? c.leftIndex : 0;
+        kx::MemorySurface literal = composeWindow(c.f.window(), k.fade, k.alpha, item, k.dirty);
+        const std::vector<std::uint32_t> want = pixelsOf(literal.dc(), 200, 100);
+        if (cache) {
+            BitBlt(cache, 0, 0, 200, 100, saved.dc(), 0, 0, SRCCOPY);
+        } else {
+            replaceSurfaceProperty(c.f.window(), prop::imageCache, kx::MemorySurface());
+        }
+
+        SurfaceCountScope counts;
+        HDC got = composeWindowPartIntoCache(c.f.window(), k.fade, k.alpha, item, k.dirty);
+        if (!k.dropCache) {
+            EXPECT_EQ(counts.made(), 0) << k.name;  // the cache is reused
+        }
+        ASSERT_TRUE(got) << k.name;
+        EXPECT_EQ(got, surfaceProperty(c.f.window(), prop::imageCache)) << k.name;
+        EXPECT_EQ(pixelsOf(got, 200, 100), want) << k.name;
+    }
+}
+
 TEST(ClipToRoundedRegion, ContainersAndTheWindowRingKeepItemsInside) {
     AttachedForm f(200, 100, blueLayered());
     FaceItem box, inner;
