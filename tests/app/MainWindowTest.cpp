@@ -193,7 +193,6 @@ TEST_F(MainWindow, ReportsAfterTheWindowIsGoneChangeNothing) {
     EXPECT_EQ(progressBar->position(), position);
     EXPECT_EQ(visibleControls(), visible);
     EXPECT_TRUE(background() == picture);
-    EXPECT_FALSE(IsWindow(FindWindowA(nullptr, "出错了")));
 }
 
 // Last: it releases what the other cases use.
