@@ -8,6 +8,7 @@
 #include "ui/paint/BackgroundRender.h"
 #include "ui/paint/Flip3D.h"
 #include "ui/paint/ShowAnimations.h"
+#include "ui/paint/BackgroundRender.h"
 #include "ui/paint/SurfaceHelpers.h"
 #include "ui/paint/WindowCompositor.h"
 #include "ui/paint/WindowSnapshots.h"

@@ -1,5 +1,6 @@
 // The show animations a form plays on its first paint.
 #include "ui/paint/ShowAnimations.h"
+#include "ui/paint/BackgroundRender.h"
 
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
