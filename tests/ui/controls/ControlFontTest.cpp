@@ -51,14 +51,14 @@ TEST(ControlFont, SetFontKeepsWhatIsOmittedAndReplacesFacesThatAreMissing) {
         p.setFont({}, 0x123456, {}, 2, 1, 0x00FF00, 6);
         InstalledFaces faces(row.installed);
         p.setFont(row.face, {}, row.size);
-        const FontSpec spec = p.fontSpec();
-        EXPECT_EQ(spec.face, row.expectFace) << row.name;
-        EXPECT_EQ(spec.size, row.expectSize) << row.name;
-        EXPECT_EQ(spec.color, 0x123456u) << row.name;
-        EXPECT_EQ(spec.style, 2) << row.name;
-        EXPECT_EQ(spec.glow, 1) << row.name;
-        EXPECT_EQ(spec.glowColor, 0x00FF00u) << row.name;
-        EXPECT_EQ(spec.glowScale, 6) << row.name;
+        const FontSpec font = p.fontSpec();
+        EXPECT_EQ(font.face, row.expectFace) << row.name;
+        EXPECT_EQ(font.size, row.expectSize) << row.name;
+        EXPECT_EQ(font.color, 0x123456u) << row.name;
+        EXPECT_EQ(font.style, 2) << row.name;
+        EXPECT_EQ(font.glow, 1) << row.name;
+        EXPECT_EQ(font.glowColor, 0x00FF00u) << row.name;
+        EXPECT_EQ(font.glowScale, 6) << row.name;
     }
 }
 
@@ -94,12 +94,12 @@ TEST(ControlFont, ANewControlStartsWithTheDefaultFontAndStartsNoGdiplus) {
     kx::gdip::hooks.enabled = false;
     EXPECT_EQ(kx::gdip::hooks.calls[startup], 0u);
     EXPECT_EQ(gdiplusToken, token);
-    const FontSpec spec = p.fontSpec();
-    EXPECT_EQ(spec.face, "宋体");
-    EXPECT_EQ(spec.size, 12);
-    EXPECT_EQ(spec.color, 0u);
-    EXPECT_EQ(spec.glowColor, 0xFFFFFFu);
-    EXPECT_EQ(spec.glowScale, 4);
+    const FontSpec font = p.fontSpec();
+    EXPECT_EQ(font.face, "宋体");
+    EXPECT_EQ(font.size, 12);
+    EXPECT_EQ(font.color, 0u);
+    EXPECT_EQ(font.glowColor, 0xFFFFFFu);
+    EXPECT_EQ(font.glowScale, 4);
 }
 
 }  // namespace
