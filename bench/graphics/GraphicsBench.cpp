@@ -9,20 +9,13 @@
 #include "graphics/Graphics.h"
 #include "graphics/SolidBrush.h"
 
+#include "bench/BenchClock.h"
+
 using namespace kx;
 
 namespace {
 
-double now() {
-    static LARGE_INTEGER f = [] {
-        LARGE_INTEGER v;
-        QueryPerformanceFrequency(&v);
-        return v;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
-}
+using bench::now;
 
 // Best of several interleaved rounds of each, in nanoseconds per call: the two loops see
 // the same warm caches and the same neighbours on a shared machine.

@@ -14,23 +14,13 @@
 #include "ui/core/WindowLibrary.h"
 #include "ui/paint/PaintSeams.h"
 
+#include "bench/BenchClock.h"
+
 namespace {
 
-double now() {
-    static LARGE_INTEGER f = [] {
-        LARGE_INTEGER v;
-        QueryPerformanceFrequency(&v);
-        return v;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
-}
+using bench::now;
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
 void noSleep(int) {}
 

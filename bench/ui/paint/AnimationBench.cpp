@@ -21,18 +21,11 @@
 #include "ui/paint/ShowAnimations.h"
 #include "ui/paint/WindowCompositor.h"
 
+#include "bench/BenchClock.h"
+
 namespace {
 
-double now() {
-    static LARGE_INTEGER f = [] {
-        LARGE_INTEGER v;
-        QueryPerformanceFrequency(&v);
-        return v;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
-}
+using bench::now;
 
 // What one run spent where. A present runs from the presenter's call to the next pause
 // (the frame loop does nothing else in between but release the frame).
@@ -136,10 +129,7 @@ void reportRun(const char* name, int w, int h, Run run) {
     std::printf("%s_surfaces_net %lld\n", name, net);
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
 // The flip's costliest frame (11: the most strips) drawn without its present, and what its
 // fresh frame surface costs alone: the system's first write to each page of a new section.

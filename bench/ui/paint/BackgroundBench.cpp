@@ -16,25 +16,15 @@
 #include "ui/paint/TitleAndText.h"
 #include "ui/paint/WindowCompositor.h"
 
+#include "bench/BenchClock.h"
+
 using namespace painttest;
 
 namespace {
 
-double nowMs() {
-    static LARGE_INTEGER f = [] {
-        LARGE_INTEGER v;
-        QueryPerformanceFrequency(&v);
-        return v;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
-}
+double nowMs() { return bench::now() * 1000.0; }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
 ByteBlock mainPicture(int variant) {
     return kxtest::makePicture(

@@ -18,18 +18,11 @@
 #include "ui/paint/SurfaceHelpers.h"
 #include "ui/paint/WindowCompositor.h"
 
+#include "bench/BenchClock.h"
+
 namespace {
 
-double now() {
-    static const LARGE_INTEGER f = [] {
-        LARGE_INTEGER v;
-        QueryPerformanceFrequency(&v);
-        return v;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
-}
+using bench::now;
 
 double medianMs(int runs, const std::function<void()>& frame) {
     std::vector<double> ms;
