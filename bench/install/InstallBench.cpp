@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/ScopedWin.h"
+#include "bench/BenchProgram.h"
 #include "install/DriverInstaller.h"
 #include "install/InstallSteps.h"
 #include "install/ProgramRunner.h"
@@ -34,12 +35,6 @@ public:
     void resetStartPage() override {}
 };
 
-void writeFile(const std::string& path, const std::string& text) {
-    win::unique_hfile f(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    DWORD n = 0;
-    WriteFile(f.get(), text.data(), static_cast<DWORD>(text.size()), &n, nullptr);
-}
-
 void pumpUntil(HANDLE h) {
     while (MsgWaitForMultipleObjects(1, &h, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
         MSG msg;
@@ -50,14 +45,7 @@ void pumpUntil(HANDLE h) {
 }  // namespace
 
 int main() {
-    char buf[MAX_PATH];
-    std::string root(buf, GetTempPathA(sizeof buf, buf));
-    root += "kxbench-install-" + std::to_string(GetCurrentProcessId()) + "\\";
-    CreateDirectoryA(root.c_str(), nullptr);
-    SetEnvironmentVariableA("TMP", root.c_str());
-    SetEnvironmentVariableA("TEMP", root.c_str());
-    SetEnvironmentVariableA("KXSIM_DIR", root.c_str());
-    writeFile(root + "scenario.txt", "devices=4\nupdate=success\n");
+    bench::useSandbox("kxbench-install", "devices=4\nupdate=success\n");
     installer = new DriverInstaller;
 
     const int runs = 5;
