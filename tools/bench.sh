@@ -14,3 +14,6 @@ for b in "$root"/build/x86_64/bench/*.exe; do
     echo "# $(basename "$b")"
     timeout 300 "$KX_WINE64" "$b" </dev/null
 done
+# Where the shipped exe's bytes come from (its goal is on the size without resources).
+echo "# shipped exe by part (from build/i686/app/kxinstaller.map)"
+python3 "$root/tools/exe_size_parts.py" "$root/build/i686/app/kxinstaller.map"
