@@ -20,6 +20,7 @@
 #include "tests/install/InstallSandbox.h"
 #include "ui/core/WindowLibrary.h"
 
+using kxtest::pumpFor;
 using kxtest::ScopedEnv;
 using kxtest::ScopedTempDir;
 
@@ -247,13 +248,6 @@ HINSTANCE WINAPI reportingShellExecute(HWND, LPCSTR op, LPCSTR file, LPCSTR, LPC
     std::fprintf(stderr, "shell %s %s %d\n", op ? op : "(none)", name.c_str(), show);
     std::fflush(stderr);
     return reinterpret_cast<HINSTANCE>(42);
-}
-
-void pumpFor(DWORD ms) {
-    for (DWORD end = GetTickCount() + ms; GetTickCount() < end; Sleep(10)) {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-    }
 }
 
 void clickAt(HWND w, Control& c) {

@@ -12,19 +12,12 @@
 #include "app/WebAddresses.h"
 #include "base/SystemSeams.h"
 #include "payload/PayloadTable.h"
+#include "tests/support/TestSupport.h"
 #include "ui/core/WindowLibrary.h"
 
 namespace {
 
-void pumpFor(DWORD ms) {
-    for (DWORD end = GetTickCount() + ms; GetTickCount() < end; Sleep(10)) {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-    }
-}
+using kxtest::pumpFor;
 
 struct ShellCall {
     HWND owner;
