@@ -189,13 +189,24 @@ TEST_F(MainWindow, FailureOfNoDialogKindStillBringsTheFirstPageBackWithoutTheSit
 // The contact area has no text: only the hand cursor and a click show that it is there. It
 // is 300 wide from x 480, so only its part inside the window counts, up to the frame band
 // (x 584 on, where no item is hit); an item's rectangle holds its edges, so y runs from 248
-// to 268. Mouse messages as the system sends them, at client
-// points: a move, the cursor question, press and release.
+// to 268. Mouse messages as the system sends them, at client points: a move, the cursor
+// question, press and release.
 TEST_F(MainWindow, ContactAreaShowsTheHandAndItsClickOpensTheSupportChat) {
     seams::Override<seams::ShellExecuteFn> shell(seams::shellExecute, &recordingShellExecute);
     HWND w = mainWindow();
     ASSERT_NE(w, nullptr);
     const HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
+    // Whether the hand shows over the point; the click's shell calls land in shellCalls.
+    auto moveAndClick = [&](int x, int y) {
+        shellCalls.clear();
+        const LPARAM at = MAKELPARAM(x, y);
+        SendMessageA(w, WM_MOUSEMOVE, 0, at);
+        SendMessageA(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        const bool handShown = GetCursor() == hand;
+        SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageA(w, WM_LBUTTONUP, 0, at);
+        return handShown;
+    };
     struct Point {
         int x, y;
         bool overArea;
@@ -203,13 +214,7 @@ TEST_F(MainWindow, ContactAreaShowsTheHandAndItsClickOpensTheSupportChat) {
                   {479, 257, false}, {533, 247, false}, {533, 268, true},  {533, 269, false}, {533, 257, true}};
     for (const Point& p : points) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
-        shellCalls.clear();
-        const LPARAM at = MAKELPARAM(p.x, p.y);
-        SendMessageA(w, WM_MOUSEMOVE, 0, at);
-        SendMessageA(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-        EXPECT_EQ(GetCursor() == hand, p.overArea);
-        SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageA(w, WM_LBUTTONUP, 0, at);
+        EXPECT_EQ(moveAndClick(p.x, p.y), p.overArea);
         if (!p.overArea) {
             EXPECT_TRUE(shellCalls.empty());
             continue;
@@ -226,12 +231,7 @@ TEST_F(MainWindow, ContactAreaShowsTheHandAndItsClickOpensTheSupportChat) {
     }
     // Hidden with the first page: the installing page has no click area there.
     installingPage();
-    shellCalls.clear();
-    SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(533, 257));
-    SendMessageA(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-    EXPECT_NE(GetCursor(), hand);
-    SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(533, 257));
-    SendMessageA(w, WM_LBUTTONUP, 0, MAKELPARAM(533, 257));
+    EXPECT_FALSE(moveAndClick(533, 257));
     EXPECT_TRUE(shellCalls.empty());
 }
 
