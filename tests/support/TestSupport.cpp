@@ -128,4 +128,14 @@ int runAndWait(const std::string& commandLine, const std::string& outFile, DWORD
     return static_cast<int>(code);
 }
 
+void pumpFor(DWORD ms) {
+    for (DWORD end = GetTickCount() + ms; GetTickCount() < end; Sleep(10)) {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+    }
+}
+
 }  // namespace kxtest
