@@ -1,6 +1,7 @@
 // Peak working set of the real program through a whole install with the stand-ins
 // (4 cards, update succeeds): the install button clicked as a user would, read at the
-// finish page. Beside it an empty window program's, the floor under Wine. Goal: 40 MiB.
+// finish page (and on the first page before the click). Beside it an empty window
+// program's, the floor under Wine. Goal: at most 40 MiB.
 #include <windows.h>
 #include <psapi.h>
 
@@ -49,6 +50,8 @@ int main() {
             return 1;
         }
         Sleep(2500);  // the flip
+        // The first page's figure tells the window's own share from the install's.
+        if (!printMemory("first_page", program.process())) return 1;
         clickAt(168 + 251 / 2, 320 + 62 / 2);  // the install button's centre
         // The finish page makes the window topmost; its cross-fade runs on after that.
         for (DWORD end = GetTickCount() + 90000; !isTopmost(window) && GetTickCount() < end;) Sleep(50);
