@@ -46,6 +46,11 @@ void pumpUntil(HANDLE h) {
 
 int main() {
     bench::useSandbox("kxbench-install", "devices=4\nupdate=success\n");
+    // The tools' console lines are no figures: the programs the install starts inherit the
+    // null device as their standard streams (this program's own output keeps its handle).
+    win::unique_hfile nul(CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+    SetStdHandle(STD_OUTPUT_HANDLE, nul.get());
+    SetStdHandle(STD_ERROR_HANDLE, nul.get());
     installer = new DriverInstaller;
 
     const int runs = 5;
