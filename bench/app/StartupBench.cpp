@@ -29,6 +29,9 @@ int main() {
         launched.push_back((t1 - t0) * 1e3);
         if (!visible) std::printf("# run %d: the first present was made while the window was hidden\n", i);
     }
+    std::printf("# first presents:");
+    for (double ms : present) std::printf(" %.0f", ms);
+    std::printf(" ms\n");
     std::printf("start_to_program_main %.1f ms\n", bench::median(entry));
     std::printf("start_to_first_present %.1f ms\n", bench::median(present));
     // Seen from here: CreateProcess to the program's end right after its first present.
