@@ -128,4 +128,10 @@ int runAndWait(const std::string& commandLine, const std::string& outFile, DWORD
     return static_cast<int>(code);
 }
 
+std::string winePath(std::string unixPath) {
+    for (char& c : unixPath)
+        if (c == '/') c = '\\';
+    return "Z:" + unixPath;
+}
+
 }  // namespace kxtest
