@@ -4,6 +4,7 @@
 // PNG under build/x86_64/artifacts/pages/ after each page and dialog.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -164,18 +165,16 @@ void saveScreen(const std::string& name) {
     CreateDirectoryA(winePath(KX_ARTIFACTS_DIR).c_str(), nullptr);
     CreateDirectoryA(winePath(dir).c_str(), nullptr);
     const int w = 700, h = 560;
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
+    win::WindowDC screen(nullptr);
+    win::unique_hdc mem(CreateCompatibleDC(screen.get()));
+    win::unique_hbitmap bmp(CreateCompatibleBitmap(screen.get(), w, h));
+    {
+        win::SelectObjectScope select(mem.get(), bmp.get());
+        BitBlt(mem.get(), 0, 0, w, h, screen.get(), 0, 0, SRCCOPY);
+    }
     kx::Bitmap picture;
-    picture.fromHbitmap(bmp);
+    picture.fromHbitmap(bmp.get());
     picture.saveToFile(winePath(dir + "/" + name + ".png"), kx::kImageFormatPng);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
 }
 
 // A page is recognised at a client point that no control of any page covers.
@@ -192,10 +191,8 @@ COLORREF pagePictureColor(PayloadId picture) {
 }
 
 COLORREF screenColor() {
-    HDC screen = GetDC(nullptr);
-    const COLORREF c = GetPixel(screen, kWindowX + kPagePoint.x, kWindowY + kPagePoint.y);
-    ReleaseDC(nullptr, screen);
-    return c;
+    win::WindowDC screen(nullptr);
+    return GetPixel(screen.get(), kWindowX + kPagePoint.x, kWindowY + kPagePoint.y);
 }
 
 bool sameColor(COLORREF a, COLORREF b) {
@@ -301,7 +298,6 @@ TEST(WholeProgram, FailedUpdatesShowTheDialog) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         InstallSandbox box;
-        LaunchStandIns standIns(box);
         box.scenario(row.scenario);
         RunningProgram program;
         HWND window = firstPage(program, std::string(row.name) + "-first");
@@ -408,7 +404,6 @@ TEST(WholeProgram, JoinGroupDuringInstallThenFinishUntickedStartsTheMixerOnly) {
 // T7: closing the window while a setup runs.
 TEST(WholeProgram, ClosingDuringASlowSetupEndsWithZeroAndNoDialog) {
     InstallSandbox box;
-    LaunchStandIns standIns(box);
     box.scenario("devices=4\nupdate=success\nsetup-delay=8000\n");
     RunningProgram program;
     ASSERT_NE(firstPage(program, "T7-first"), nullptr);
