@@ -241,6 +241,26 @@ void clickInWindow(HWND w, int x, int y) {
 
 std::string quotedPath(const std::string& path) { return "\"" + path + "\""; }
 
+// The import path's three runs once the program has ended: the mixer, then the preset's
+// handler and the control panel in either order (the shell does not wait for its handler).
+// Returns the preset's run.
+LaunchRun importRuns(const LaunchStandIns& standIns, const std::string& preset) {
+    const std::vector<LaunchRun> runs = standIns.runsWhenThere(3);
+    if (runs.size() != 3) {
+        ADD_FAILURE() << "runs:\n" << standIns.log();
+        return {};
+    }
+    EXPECT_EQ(runs[0].program, standIns.mixer);
+    EXPECT_EQ(runs[0].commandLine, quotedPath(standIns.mixer));
+    const int control = runs[1].program == standIns.handler ? 2 : 1;
+    EXPECT_EQ(runs[control].program, standIns.control);
+    EXPECT_EQ(runs[control].commandLine, quotedPath(standIns.control) + " Mmsys.cpl");
+    const LaunchRun& opened = runs[3 - control];
+    EXPECT_EQ(opened.program, standIns.handler);
+    EXPECT_NE(opened.commandLine.find("\\基础效果\\" + preset), std::string::npos) << opened.commandLine;
+    return opened;
+}
+
 }  // namespace
 
 // T1: a 10k2 card updated, the box ticked: the 7.1 preset.
@@ -270,17 +290,9 @@ TEST(WholeProgram, InstallTickAndFinishImportsThroughTheCardsLayout) {
     ASSERT_FALSE(box.devconLog().empty());
     EXPECT_NE(box.devconLog().back().find("driverfiles"), std::string::npos);
     // The mixer once, the preset a second later, the control panel.
-    std::vector<LaunchRun> runs = standIns.runsWhenThere(3);
-    ASSERT_EQ(runs.size(), 3u) << standIns.log();
-    EXPECT_EQ(runs[0].program, standIns.mixer);
-    EXPECT_EQ(runs[0].commandLine, quotedPath(standIns.mixer));
-    const int control = runs[1].program == standIns.handler ? 2 : 1;  // the shell's handler may log later
-    EXPECT_EQ(runs[control].commandLine, quotedPath(standIns.control) + " Mmsys.cpl");
-    const LaunchRun& preset = runs[3 - control];
-    EXPECT_EQ(preset.program, standIns.handler);
-    EXPECT_NE(preset.commandLine.find("\\基础效果\\7.1唱歌聊天.kx"), std::string::npos) << preset.commandLine;
+    const LaunchRun preset = importRuns(standIns, "7.1唱歌聊天.kx");
     // Each run stamps its line once it has started: the two starts' costs blur the second.
-    EXPECT_GE(preset.ms + 100, runs[0].ms + 1000);
+    if (!preset.program.empty()) EXPECT_GE(preset.ms + 100, standIns.runs()[0].ms + 1000);
 }
 
 // T3: a failed, an empty and an unmatched update each end in the dialog over the installing
@@ -335,13 +347,7 @@ TEST(WholeProgram, UpperCaseSuccessFinishesAndA10k1ImportsFiveOne) {
     clickCentre(kImportBox);
     clickCentre(kFinishButton);
     EXPECT_EQ(program.exitCode(30000), 0);
-    std::vector<LaunchRun> runs = standIns.runsWhenThere(3);
-    ASSERT_EQ(runs.size(), 3u) << standIns.log();
-    EXPECT_EQ(runs[0].program, standIns.mixer);
-    const int control = runs[1].program == standIns.handler ? 2 : 1;
-    EXPECT_EQ(runs[control].program, standIns.control);
-    EXPECT_NE(runs[3 - control].commandLine.find("\\基础效果\\5.1唱歌聊天.kx"), std::string::npos)
-        << runs[3 - control].commandLine;
+    importRuns(standIns, "5.1唱歌聊天.kx");
 }
 
 // T5 and T6: the runtime's product key present, so its installer never runs; a card whose
@@ -365,11 +371,7 @@ TEST(WholeProgram, PresentRuntimeIsNotInstalledAndNoLayoutImportsFiveOne) {
     clickCentre(kImportBox);
     clickCentre(kFinishButton);
     EXPECT_EQ(program.exitCode(30000), 0);
-    std::vector<LaunchRun> runs = standIns.runsWhenThere(3);
-    ASSERT_EQ(runs.size(), 3u) << standIns.log();
-    const int control = runs[1].program == standIns.handler ? 2 : 1;
-    EXPECT_NE(runs[3 - control].commandLine.find("\\基础效果\\5.1唱歌聊天.kx"), std::string::npos)
-        << runs[3 - control].commandLine;
+    importRuns(standIns, "5.1唱歌聊天.kx");
 }
 
 // T8 and T4: the join-group button during a slow setup opens exactly its address and the
