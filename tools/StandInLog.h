@@ -62,9 +62,14 @@ inline void appendRunLine(const char* name) {
     const std::string line = stamp + std::string(self, len) + "\t" + GetCommandLineA() + "\n";
     // Append-only access makes each write land whole at the end: two stand-ins started
     // together (the preset's handler and the control panel) would overwrite each other's
-    // line through a seek to the end and a write.
-    win::unique_hfile f(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    // line through a seek to the end and a write. A log another process holds open on a
+    // loaded machine is tried again: a lost line would read as a program never started.
+    win::unique_hfile f;
+    for (int attempt = 0; attempt < 50 && !f; ++attempt) {
+        if (attempt) Sleep(20);
+        f.reset(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    }
     DWORD written = 0;
     if (f) WriteFile(f.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
 }

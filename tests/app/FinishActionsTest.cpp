@@ -3,19 +3,25 @@
 // handler of .kx files and tencent:// addresses), with the shell calls recorded on the way.
 // Wine starts a system32\control.exe of its own unless this process began with
 // WINEDLLOVERRIDES=control.exe=n (set by the test's environment; setting it later does not count).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
+#include "app/AppGlobals.h"
 #include "app/FinishActions.h"
+#include "app/MainWindow.h"
 #include "app/WebAddresses.h"
 #include "base/ScopedWin.h"
 #include "base/SystemSeams.h"
 #include "install/SystemFolders.h"
 #include "tests/app/LaunchStandIns.h"
+#include "ui/core/WindowLibrary.h"
 
 using kxtest::LaunchRun;
 using kxtest::PlantedFile;
+using kxtest::pumpFor;
 using kxtest::ScopedEnv;
 
 namespace {
@@ -149,4 +155,86 @@ TEST_F(FinishActions, MixerAloneByItsQuotedPath) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].program, programFiles + "\\kX Project\\kxmixer.exe");
     EXPECT_TRUE(shellCalls.empty());
+}
+
+namespace {
+
+// The stand-in's layout with text appended, as a tool answer longer than "7.1" would read.
+class LongerLayout final : public DriverInstaller {
+public:
+    explicit LongerLayout(Text tail) : tail_(std::move(tail)) {}
+    Text detectChannelLayout() override { return DriverInstaller::detectChannelLayout() + tail_; }
+
+private:
+    Text tail_;
+};
+
+// In the child that the click ends, each shell call goes to standard error for the parent.
+HINSTANCE WINAPI reportingShellExecute(HWND, LPCSTR op, LPCSTR file, LPCSTR, LPCSTR, INT show) {
+    Text name = file ? file : "";
+    const Text folder = kxProjectFolder();
+    if (name.rfind(folder, 0) == 0) name = "<kX Project>\\" + name.substr(folder.size());
+    std::fprintf(stderr, "shell %s %s %d\n", op ? op : "(none)", name.c_str(), show);
+    std::fflush(stderr);
+    return reinterpret_cast<HINSTANCE>(42);
+}
+
+void clickAt(HWND w, Control& c) {
+    const LPARAM centre = MAKELPARAM(c.left() + c.width() / 2, c.top() + c.height() / 2);
+    SendMessageA(w, WM_MOUSEMOVE, 0, centre);
+    SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    SendMessageA(w, WM_LBUTTONUP, 0, centre);
+}
+
+// The main window on its finish page, the import box ticked by a click or left, and the
+// finish button clicked: its own click routine runs and ends the process.
+void finishOnTheMainWindow(bool tickImport, const Text& layoutTail) {
+    createAppGlobals();
+    createLibraryGlobals();
+    startWindowLibrary();
+    if (!layoutTail.empty()) {
+        delete installer;
+        installer = new LongerLayout(layoutTail);
+    }
+    loadWindow();
+    pumpFor(300);
+    setProgress(100);
+    pumpFor(800);  // the cross-fade to the finish picture
+    if (tickImport) clickAt(mainWindow(), *importEffectsCheckBox);
+    pumpFor(200);
+    if (importEffectsCheckBox->checked() != (tickImport ? 1 : 0)) std::fprintf(stderr, "import box not as asked\n");
+    seams::shellExecute = &reportingShellExecute;
+    clickAt(mainWindow(), *finishButton);
+}
+
+}  // namespace
+
+// The finish click ends the process with 0, so every row runs in a death test's child,
+// which builds its own main window; what it opened comes back on its standard error. Only
+// the exact "7.1" opens the 7.1 preset; without the tick nothing is opened.
+TEST_F(FinishActions, FinishClickOnTheMainWindowOpensThePresetOfTheExactLayout) {
+    using testing::AllOf;
+    using testing::HasSubstr;
+    using testing::Not;
+    DriverInstaller().extractDriverFiles();
+    const std::string opened7 = "shell (none) <kX Project>\\基础效果\\7.1唱歌聊天.kx 2\n";
+    const std::string opened5 = "shell (none) <kX Project>\\基础效果\\5.1唱歌聊天.kx 2\n";
+    struct Row {
+        const char* what;
+        const char* scenario;
+        bool tickImport;
+        const char* layoutTail;
+        testing::Matcher<const std::string&> shell;
+    } rows[] = {
+        {"10k2 card: 7.1", "devices=4\ndrivers=10k2\n", true, "", AllOf(HasSubstr(opened7), Not(HasSubstr(opened5)))},
+        {"7.1x", "devices=4\ndrivers=10k2\n", true, "x", AllOf(HasSubstr(opened5), Not(HasSubstr(opened7)))},
+        {"no card answer: empty", "devices=\n", true, "", AllOf(HasSubstr(opened5), Not(HasSubstr(opened7)))},
+        {"import box left", "devices=4\ndrivers=10k2\n", false, "", Not(HasSubstr("shell "))},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        box.scenario(r.scenario);
+        EXPECT_EXIT(finishOnTheMainWindow(r.tickImport, r.layoutTail), testing::ExitedWithCode(0),
+                    AllOf(r.shell, Not(HasSubstr("import box not as asked"))));
+    }
 }

@@ -9,19 +9,27 @@
 
 #include "app/AppGlobals.h"
 #include "app/MainWindow.h"
+#include "app/WebAddresses.h"
+#include "base/SystemSeams.h"
 #include "payload/PayloadTable.h"
+#include "tests/support/TestSupport.h"
 #include "ui/core/WindowLibrary.h"
 
 namespace {
 
-void pumpFor(DWORD ms) {
-    for (DWORD end = GetTickCount() + ms; GetTickCount() < end; Sleep(10)) {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-    }
+using kxtest::pumpFor;
+
+struct ShellCall {
+    HWND owner;
+    std::string operation, file, parameters, directory;
+    int show;
+};
+std::vector<ShellCall> shellCalls;
+
+HINSTANCE WINAPI recordingShellExecute(HWND w, LPCSTR op, LPCSTR file, LPCSTR params, LPCSTR dir, INT show) {
+    auto text = [](LPCSTR s) { return s ? std::string(s) : std::string("(none)"); };
+    shellCalls.push_back({w, text(op), text(file), text(params), text(dir), show});
+    return reinterpret_cast<HINSTANCE>(42);
 }
 
 struct Place {
@@ -176,6 +184,55 @@ TEST_F(MainWindow, FailureOfNoDialogKindStillBringsTheFirstPageBackWithoutTheSit
         EXPECT_EQ(background(), payloadBytes(PayloadId::firstPagePicture));
         EXPECT_EQ(progressBar->position(), 80 + kind);  // kept until the next report
     }
+}
+
+// The contact area has no text: only the hand cursor and a click show that it is there. It
+// is 300 wide from x 480, so only its part inside the window counts, up to the frame band
+// (x 584 on, where no item is hit); an item's rectangle holds its edges, so y runs from 248
+// to 268. Mouse messages as the system sends them, at client points: a move, the cursor
+// question, press and release.
+TEST_F(MainWindow, ContactAreaShowsTheHandAndItsClickOpensTheSupportChat) {
+    seams::Override<seams::ShellExecuteFn> shell(seams::shellExecute, &recordingShellExecute);
+    HWND w = mainWindow();
+    ASSERT_NE(w, nullptr);
+    const HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
+    // Whether the hand shows over the point; the click's shell calls land in shellCalls.
+    auto moveAndClick = [&](int x, int y) {
+        shellCalls.clear();
+        const LPARAM at = MAKELPARAM(x, y);
+        SendMessageA(w, WM_MOUSEMOVE, 0, at);
+        SendMessageA(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        const bool handShown = GetCursor() == hand;
+        SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageA(w, WM_LBUTTONUP, 0, at);
+        return handShown;
+    };
+    struct Point {
+        int x, y;
+        bool overArea;
+    } points[] = {{533, 257, true},  {480, 248, true},  {583, 267, true},  {584, 257, false}, {300, 150, false},
+                  {479, 257, false}, {533, 247, false}, {533, 268, true},  {533, 269, false}, {533, 257, true}};
+    for (const Point& p : points) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        EXPECT_EQ(moveAndClick(p.x, p.y), p.overArea);
+        if (!p.overArea) {
+            EXPECT_TRUE(shellCalls.empty());
+            continue;
+        }
+        ASSERT_EQ(shellCalls.size(), 1u);
+        const ShellCall& c = shellCalls[0];
+        EXPECT_EQ(c.owner, nullptr);
+        EXPECT_EQ(c.operation, "open");
+        EXPECT_EQ(c.file, supportChatUri());
+        EXPECT_EQ(c.file.rfind("tencent://message/?uin=", 0), 0u) << c.file;
+        EXPECT_EQ(c.parameters, "");
+        EXPECT_EQ(c.directory, "");
+        EXPECT_EQ(c.show, SW_SHOWNORMAL);
+    }
+    // Hidden with the first page: the installing page has no click area there.
+    installingPage();
+    EXPECT_FALSE(moveAndClick(533, 257));
+    EXPECT_TRUE(shellCalls.empty());
 }
 
 TEST_F(MainWindow, ReportsAfterTheWindowIsGoneChangeNothing) {

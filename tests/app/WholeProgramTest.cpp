@@ -4,6 +4,7 @@
 // PNG under build/x86_64/artifacts/pages/ after each page and dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -416,16 +417,11 @@ TEST(WholeProgram, ClosingDuringASlowSetupEndsWithZeroAndNoDialog) {
     EXPECT_EQ(topWindowOf(program.id(), "出错了"), nullptr);
 }
 
-// Fails today: after OK the dialog's closing pulse stays on screen at a low alpha, the first
-// page does not come back and a new install click starts nothing.
-TEST(WholeProgram, DISABLED_NoCardShowsTheDialogAndAFreshStartAfterIt) {
+TEST(WholeProgram, NoCardShowsTheDialogAndAFreshStartAfterIt) {
     InstallSandbox box;
     box.scenario("devices=\n");
     RunningProgram program;
-    ASSERT_TRUE(program.started());
-    HWND window = program.window();
-    ASSERT_NE(window, nullptr);
-    Sleep(2500);
+    ASSERT_NE(firstPage(program, "T2-first"), nullptr);
     clickCentre(kInstallButton);
     HWND dialog = program.window("出错了", 60000);
     ASSERT_NE(dialog, nullptr);
@@ -438,11 +434,12 @@ TEST(WholeProgram, DISABLED_NoCardShowsTheDialogAndAFreshStartAfterIt) {
     GetWindowRect(dialog, &d);
     clickInWindow(dialog, d.right - d.left - 51, d.bottom - d.top - 19);  // OK
     ASSERT_TRUE(waitFor([&] { return topWindowOf(program.id(), "出错了") == nullptr; }, 10000));
-    Sleep(1200);  // the cross-fade back
-    saveScreen("T2-after-failure");
-    const size_t before = box.devconLog().size();
+    EXPECT_TRUE(showsPage(PayloadId::firstPagePicture, "T2-after-failure"));
+    const std::vector<std::string> firstRun = box.devconLog();
     clickCentre(kInstallButton);
-    ASSERT_TRUE(waitFor([&] { return box.devconLog().size() > before; }, 60000));
-    EXPECT_NE(box.devconLog()[before].find("disable "), std::string::npos);
+    // The second run starts from the beginning: the same commands again.
     ASSERT_NE(program.window("出错了", 60000), nullptr);
+    const std::vector<std::string> all = box.devconLog();
+    ASSERT_EQ(all.size(), 2 * firstRun.size()) << log;
+    EXPECT_TRUE(std::equal(firstRun.begin(), firstRun.end(), all.begin() + firstRun.size()));
 }

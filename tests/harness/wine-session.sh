@@ -31,7 +31,22 @@ kx_session_start() {
         timeout 120 "$KX_WINE64" wineboot -i </dev/null >/dev/null 2>&1
         kx_configure_prefix
     fi
+    kx_window_management "${KX_XVFB_PID:-}"
     timeout 60 "$KX_WINE64" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 || true
+}
+
+# A private Xvfb has no window manager: windows Wine hands to one would wait for its answer
+# (two seconds at every hide), so there Wine places them itself. A user's display keeps
+# its manager.
+kx_window_management() {
+    local own_display=$1 key='HKCU\Software\Wine\X11 Driver'
+    local set=
+    grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null && set=1
+    if [ -n "$own_display" ] && [ -z "$set" ]; then
+        timeout 60 "$KX_WINE64" reg add "$key" /v Managed /d N /f </dev/null >/dev/null 2>&1 || true
+    elif [ -z "$own_display" ] && [ -n "$set" ]; then
+        timeout 60 "$KX_WINE64" reg delete "$key" /v Managed /f </dev/null >/dev/null 2>&1 || true
+    fi
 }
 
 kx_configure_prefix() {

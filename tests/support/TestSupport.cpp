@@ -134,4 +134,14 @@ std::string winePath(std::string unixPath) {
     return "Z:" + unixPath;
 }
 
+void pumpFor(DWORD ms) {
+    for (DWORD end = GetTickCount() + ms; GetTickCount() < end; Sleep(10)) {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+    }
+}
+
 }  // namespace kxtest

@@ -49,6 +49,9 @@ int runAndWait(const std::string& commandLine, const std::string& outFile = "", 
 // A Unix path of the build as Wine's Z: drive shows it.
 std::string winePath(std::string unixPath);
 
+// Dispatches this thread's messages for about ms milliseconds.
+void pumpFor(DWORD ms);
+
 // The system's own temporary, system and Windows folders, each ending in a backslash.
 std::string tempFolder();
 std::string systemFolder();

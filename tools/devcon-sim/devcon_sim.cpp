@@ -127,7 +127,10 @@ std::vector<std::string> arguments() {
 void appendLog(bool toFile) {
     std::string dir = simDir();
     std::string path = dir.empty() ? envOr("TEMP", ".") + "\\kxsim-devcon.log" : dir + "devcon.log";
-    FILE* f = std::fopen(path.c_str(), "ab");
+    // The previous run may still be closing the log on a loaded machine; a lost line would
+    // read as a command never given.
+    FILE* f = nullptr;
+    for (int attempt = 0; attempt < 50 && !(f = std::fopen(path.c_str(), "ab")); ++attempt) Sleep(20);
     if (!f) return;
     std::fprintf(f, "%s\t%s\n", GetCommandLineA(), toFile ? "file" : "console");
     std::fclose(f);
