@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/ScopedWin.h"
+
 namespace standin {
 
 // %KXSIM_DIR% with a trailing backslash; empty when the variable is not set.
@@ -55,10 +57,21 @@ inline void appendRunLine(const char* name) {
     unsigned long long ms = ticks / 10000 - 11644473600000ULL;
     char self[MAX_PATH];
     DWORD len = GetModuleFileNameA(nullptr, self, sizeof self);
-    if (FILE* f = std::fopen(path.c_str(), "ab")) {
-        std::fprintf(f, "%llu\t%.*s\t%s\n", ms, (int)len, self, GetCommandLineA());
-        std::fclose(f);
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%llu\t", ms);
+    const std::string line = stamp + std::string(self, len) + "\t" + GetCommandLineA() + "\n";
+    // Append-only access makes each write land whole at the end: two stand-ins started
+    // together (the preset's handler and the control panel) would overwrite each other's
+    // line through a seek to the end and a write. A log another process holds open on a
+    // loaded machine is tried again: a lost line would read as a program never started.
+    win::unique_hfile f;
+    for (int attempt = 0; attempt < 50 && !f; ++attempt) {
+        if (attempt) Sleep(20);
+        f.reset(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     }
+    DWORD written = 0;
+    if (f) WriteFile(f.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
 }
 
 }  // namespace standin

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sstream>
 #include <vector>
 
 #include "app/AppGlobals.h"
@@ -17,28 +16,21 @@
 #include "base/ScopedWin.h"
 #include "base/SystemSeams.h"
 #include "install/SystemFolders.h"
-#include "tests/install/InstallSandbox.h"
+#include "tests/app/LaunchStandIns.h"
 #include "ui/core/WindowLibrary.h"
 
+using kxtest::LaunchRun;
+using kxtest::PlantedFile;
 using kxtest::pumpFor;
 using kxtest::ScopedEnv;
-using kxtest::ScopedTempDir;
 
 namespace {
-
-std::string winePath(std::string unixPath) {
-    for (char& c : unixPath)
-        if (c == '/') c = '\\';
-    return "Z:" + unixPath;
-}
 
 unsigned long long nowMs() {
     FILETIME ft;
     GetSystemTimeAsFileTime(&ft);
     return (((unsigned long long)ft.dwHighDateTime << 32) | ft.dwLowDateTime) / 10000 - 11644473600000ULL;
 }
-
-std::string launcherBytes() { return kxtest::readText(winePath(KX_STANDIN_LAUNCHER)); }
 
 struct ShellCall {
     std::string operation, file;
@@ -53,81 +45,21 @@ HINSTANCE WINAPI recordingShellExecute(HWND w, LPCSTR op, LPCSTR file, LPCSTR pa
     return shellPassesOn ? ShellExecuteA(w, op, file, params, dir, show) : reinterpret_cast<HINSTANCE>(42);
 }
 
-struct LaunchRun {
-    unsigned long long ms;
-    std::string program, commandLine;
-};
-
-// A file replaced for the test and put back after.
-class PlantedFile {
-public:
-    PlantedFile(const std::string& path, const std::string& bytes) : path_(path) {
-        had_ = kxtest::fileExists(path);
-        if (had_) old_ = kxtest::readText(path);
-        kxtest::writeText(path, bytes);
-    }
-    ~PlantedFile() {
-        if (had_) kxtest::writeText(path_, old_);
-        else DeleteFileA(path_.c_str());
-    }
-
-private:
-    std::string path_, old_;
-    bool had_;
-};
-
-// HKCR keys made for the test and deleted after.
-class ScopedClassKey {
-public:
-    ScopedClassKey(const std::string& key, const std::string& value, const char* name = nullptr) : root_(key) {
-        HKEY k = nullptr;
-        RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr);
-        win::unique_hkey owner(k);
-        RegSetValueExA(k, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), value.size() + 1);
-    }
-    ~ScopedClassKey() { RegDeleteTreeA(HKEY_CLASSES_ROOT, root_.c_str()); }
-
-private:
-    std::string root_;
-};
-
 class FinishActions : public testing::Test {
 protected:
     kxtest::InstallSandbox box;
-    ScopedTempDir root{"pf"};
-    std::string programFiles = root / "Program Files";
-    ScopedEnv pf{"programFiles", programFiles};
-    std::string launcher = launcherBytes();
-    std::string handler = programFiles + "\\handler.exe";
+    kxtest::LaunchStandIns standIns{box};
+    const std::string& programFiles = standIns.programFiles;
+    const std::string& launcher = standIns.launcherBytes;
+    const std::string& handler = standIns.handler;
 
     void SetUp() override {
         ASSERT_FALSE(launcher.empty());
-        for (const char* dir : {"", "\\kX Project", "\\kX Project\\基础效果"})
-            CreateDirectoryA((programFiles + dir).c_str(), nullptr);
-        kxtest::writeText(programFiles + "\\kX Project\\kxmixer.exe", launcher);
-        kxtest::writeText(handler, launcher);
         shellCalls.clear();
         shellPassesOn = true;
         seams::shellExecute = &recordingShellExecute;
     }
     void TearDown() override { seams::shellExecute = &::ShellExecuteA; }
-
-    std::vector<LaunchRun> runs() const {
-        std::vector<LaunchRun> out;
-        std::istringstream in(kxtest::readText(box.sim() + "launch.log"));
-        for (std::string line; std::getline(in, line);) {
-            size_t a = line.find('\t'), b = line.find('\t', a + 1);
-            if (b == std::string::npos) continue;
-            out.push_back({std::stoull(line.substr(0, a)), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
-        }
-        return out;
-    }
-    // The runs once count of them arrived (the shell starts its handlers without waiting).
-    std::vector<LaunchRun> runsWhenThere(size_t count) const {
-        for (DWORD end = GetTickCount() + 15000; GetTickCount() < end && runs().size() < count;) Sleep(50);
-        Sleep(300);  // and none beyond them
-        return runs();
-    }
 };
 
 }  // namespace
@@ -174,15 +106,14 @@ TEST_F(FinishActions, ImportStartsMixerWaitsOpensPresetAndControlPanelByFullPath
     GetCurrentDirectoryA(sizeof cwd, cwd);
     std::string current = std::string(cwd) + "\\";
     PlantedFile kx(programFiles + "\\kX.exe", launcher), besideControl(beside + "control.exe", launcher),
-        currentControl(current + "control.exe", launcher), control(systemFolder() + "control.exe", launcher);
-    ScopedClassKey type(".kx", "kxsim.preset"), command("kxsim.preset\\shell\\open\\command", "\"" + handler + "\" \"%1\"");
+        currentControl(current + "control.exe", launcher);
     const std::string preset = presetFileFor("7.1");
     kxtest::writeText(preset, "preset");
 
     unsigned long long started = nowMs();
     importEffects("7.1");
-    std::vector<LaunchRun> r = runsWhenThere(3);
-    ASSERT_EQ(r.size(), 3u) << kxtest::readText(box.sim() + "launch.log");
+    std::vector<LaunchRun> r = standIns.runsWhenThere(3);
+    ASSERT_EQ(r.size(), 3u) << standIns.log();
     EXPECT_EQ(r[0].program, programFiles + "\\kX Project\\kxmixer.exe");
     EXPECT_EQ(r[0].commandLine, "\"" + programFiles + "\\kX Project\\kxmixer.exe\"");
     // The control panel is started after the shell open returned; the preset's handler may
@@ -200,10 +131,8 @@ TEST_F(FinishActions, ImportStartsMixerWaitsOpensPresetAndControlPanelByFullPath
 }
 
 TEST_F(FinishActions, WebButtonsOpenTheirAddresses) {
-    ScopedClassKey protocol("tencent", "URL:tencent", nullptr), marker("tencent", "", "URL Protocol"),
-        command("tencent\\shell\\open\\command", "\"" + handler + "\" \"%1\"");
     openGroupJoin(0);
-    std::vector<LaunchRun> r = runsWhenThere(1);
+    std::vector<LaunchRun> r = standIns.runsWhenThere(1);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].program, handler);
     EXPECT_NE(r[0].commandLine.find(groupJoinUri()), std::string::npos) << r[0].commandLine;
@@ -222,7 +151,7 @@ TEST_F(FinishActions, WebButtonsOpenTheirAddresses) {
 TEST_F(FinishActions, MixerAloneByItsQuotedPath) {
     PlantedFile kx(programFiles + "\\kX.exe", launcher);
     startMixer();
-    std::vector<LaunchRun> r = runsWhenThere(1);
+    std::vector<LaunchRun> r = standIns.runsWhenThere(1);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].program, programFiles + "\\kX Project\\kxmixer.exe");
     EXPECT_TRUE(shellCalls.empty());
@@ -288,7 +217,6 @@ TEST_F(FinishActions, FinishClickOnTheMainWindowOpensThePresetOfTheExactLayout) 
     using testing::HasSubstr;
     using testing::Not;
     DriverInstaller().extractDriverFiles();
-    PlantedFile control(systemFolder() + "control.exe", launcher);
     const std::string opened7 = "shell (none) <kX Project>\\基础效果\\7.1唱歌聊天.kx 2\n";
     const std::string opened5 = "shell (none) <kX Project>\\基础效果\\5.1唱歌聊天.kx 2\n";
     struct Row {

@@ -145,16 +145,16 @@ TEST_F(Installer, UpdateResults) {
     EXPECT_EQ(di.updateDriver(), "02");
     box.scenario("devices=4\nupdate=case\n");
     EXPECT_EQ(di.updateDriver(), "\"PCI\\VEN_1102&DEV_0004&CC_040100\"");
-    // Device 10 answers to DEV_0010, which probe 10 (DEV_00010) does not name: no probe
+    // Device 10 answers to DEV_000A, which probe 10 (DEV_00010) does not name: no probe
     // matches, so even an update that succeeds with the id of an earlier run is no card of this one.
-    setMatchedHardwareId("\"PCI\\VEN_1102&DEV_0010&CC_040100\"");
+    setMatchedHardwareId("\"PCI\\VEN_1102&DEV_000A&CC_040100\"");
     box.scenario("devices=10\nupdate=success\n");
     box.clearLogs();
     EXPECT_EQ(di.updateDriver(), "01");
     std::vector<std::string> log = box.devconLog();
     ASSERT_EQ(log.size(), 11u) << joined(log);
     EXPECT_NE(log[9].find("DEV_00010&CC_040100\""), std::string::npos) << log[9];
-    EXPECT_NE(log[10].find("update \"" + windowsFolder() + "kx.inf\" \"PCI\\VEN_1102&DEV_0010&CC_040100\""),
+    EXPECT_NE(log[10].find("update \"" + windowsFolder() + "kx.inf\" \"PCI\\VEN_1102&DEV_000A&CC_040100\""),
               std::string::npos);
 }
 

@@ -47,6 +47,8 @@ TEST_F(StandIn, DeviceConsoleAnswersTheScenario) {
         {"devices=4\n", "find \"PCI\\VEN_1102&DEV_0003&CC_040100\"", "No matching devices found.", ""},
         {"devices=4\n", "find \"PCI\\VEN_1102&DEV_0004&CC_040100\"", "DEV_0004", "No matching"},
         {"devices=4\n", "find \"PCI\\VEN_1102&DEV_00010&CC_040100\"", "No matching devices found.", ""},
+        // Device ids are hex: card 11 is DEV_000B, found by the wildcard, named by no probe.
+        {"devices=11\n", "find \"PCI\\VEN_1102&DEV_000*&CC_040100\"", "DEV_000B&", "No matching"},
         {"devices=4\nupdate=success\n", "update C:\\windows\\kx.inf \"PCI\\VEN_1102&DEV_0004&CC_040100\"",
          "Drivers installed successfully.", ""},
         {"devices=4\nupdate=case\n", "update C:\\windows\\kx.inf \"PCI\\VEN_1102&DEV_0004&CC_040100\"",

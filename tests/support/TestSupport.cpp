@@ -128,6 +128,12 @@ int runAndWait(const std::string& commandLine, const std::string& outFile, DWORD
     return static_cast<int>(code);
 }
 
+std::string winePath(std::string unixPath) {
+    for (char& c : unixPath)
+        if (c == '/') c = '\\';
+    return "Z:" + unixPath;
+}
+
 void pumpFor(DWORD ms) {
     for (DWORD end = GetTickCount() + ms; GetTickCount() < end; Sleep(10)) {
         MSG m;

@@ -46,6 +46,9 @@ void removeTree(const std::string& path);
 // Runs a command line hidden and waits; stdout goes to outFile when given. Returns the exit code, -1 when it cannot start.
 int runAndWait(const std::string& commandLine, const std::string& outFile = "", DWORD timeoutMs = 30000);
 
+// A Unix path of the build as Wine's Z: drive shows it.
+std::string winePath(std::string unixPath);
+
 // Dispatches this thread's messages for about ms milliseconds.
 void pumpFor(DWORD ms);
 

@@ -3,7 +3,8 @@
 // each command line it receives to a log, so tests and demo runs need no sound card.
 //
 // Scenario: %KXSIM_DIR%\scenario.txt (key=value lines; missing file = defaults)
-//   devices=4          device numbers present, comma separated ("" = none)
+//   devices=4          device numbers present, comma separated ("" = none); each answers
+//                      to its id with the number in four hex digits, as PCI ids are (11: DEV_000B)
 //   update=success     success | case | fail | empty
 //   drivers=10k2       driver names listed by driverfiles: 10k1, 10k2, 10k2.5 (comma separated)
 // Log: %KXSIM_DIR%\devcon.log, else %TEMP%\kxsim-devcon.log; one line per run:
@@ -91,7 +92,7 @@ bool globMatch(const char* p, const char* s) {
 
 std::string hardwareId(int device) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "PCI\\VEN_1102&DEV_%04d&CC_040100", device);
+    std::snprintf(buf, sizeof buf, "PCI\\VEN_1102&DEV_%04X&CC_040100", device);
     return buf;
 }
 
@@ -141,7 +142,7 @@ void printDevices(const std::vector<int>& devs) {
         return;
     }
     for (int d : devs)
-        std::printf("PCI\\VEN_1102&DEV_%04d&SUBSYS_10021102&REV_04\\4&2A1B3C4D&0&00E0: Creative Audio Device %04d\r\n", d, d);
+        std::printf("PCI\\VEN_1102&DEV_%04X&SUBSYS_10021102&REV_04\\4&2A1B3C4D&0&00E0: Creative Audio Device %04X\r\n", d, d);
     std::printf("%u matching device(s) found.\r\n", (unsigned)devs.size());
 }
 
@@ -183,7 +184,7 @@ int main() {
             return 0;
         }
         for (size_t i = 0; i < devs.size(); ++i) {
-            std::printf("PCI\\VEN_1102&DEV_%04d&SUBSYS_10021102&REV_04\\4&2A1B3C4D&0&00E0\r\n", devs[i]);
+            std::printf("PCI\\VEN_1102&DEV_%04X&SUBSYS_10021102&REV_04\\4&2A1B3C4D&0&00E0\r\n", devs[i]);
             const char* line = i < sc.drivers.size() ? driverLine(sc.drivers[i]) : nullptr;
             if (line) std::printf("    %s\r\n", line);
             std::printf("    Driver installed from C:\\windows\\inf\\oem3.inf [kX.Dev]. 3 file(s) used by driver:\r\n");
