@@ -293,7 +293,9 @@ TEST(WholeProgram, InstallTickAndFinishImportsThroughTheCardsLayout) {
     // The mixer once, the preset a second later, the control panel.
     const LaunchRun preset = importRuns(standIns, "7.1唱歌聊天.kx");
     // Each run stamps its line once it has started: the two starts' costs blur the second.
-    if (!preset.program.empty()) EXPECT_GE(preset.ms + 100, standIns.runs()[0].ms + 1000);
+    if (!preset.program.empty()) {
+        EXPECT_GE(preset.ms + 100, standIns.runs()[0].ms + 1000);
+    }
 }
 
 // T3: a failed, an empty and an unmatched update each end in the dialog over the installing
