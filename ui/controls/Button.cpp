@@ -7,33 +7,16 @@
 #include "ui/paint/SurfaceHelpers.h"
 
 namespace {
-// The control's own size, from its rectangle (readable on a const control).
-int faceWidth(const Widget& w) {
-    const RECT r = w.absoluteRect();
-    return r.right - r.left;
-}
-int faceHeight(const Widget& w) {
-    const RECT r = w.absoluteRect();
-    return r.bottom - r.top;
-}
 constexpr int kTextHintAntiAliasGridFit = 3;
-constexpr int kDisabledCaption = 0x808080;
 constexpr int kPlainFadeCorner = 5;
 }  // namespace
 
 int Button::createButton(HWND parent, int container, int x, int y, int width, int height, const Text& text,
                          const kx::NinePatchSkin* skin, int kind, const Text& toolTipText) {
-    ControlCreate c;
-    c.parent = parent;
-    c.container = container;
-    c.x = x;
-    c.y = y;
-    c.width = width;
-    c.height = height;
+    ControlCreate c = controlCreateAt(parent, container, x, y, width, height, kind);
     c.text = text;
     c.tabStop = 1;
     c.skin = skin;
-    c.kind = kind;
     const int index = Control::create(c);
     toolTipText_ = toolTipText;
     // Only a created button gets its tooltip, so that every tool has the button's index.
@@ -102,18 +85,11 @@ void Button::drawFace(HDC dc, int hover, int pressed, int alwaysFramed, std::opt
     kx::Graphics graphics;
     graphics.createFromHdc(dc);
     graphics.setTextRenderingHint(kTextHintAntiAliasGridFit);
-    const FontSpec font = fontSpec();
     kx::NinePatchSkin skinCopy;
-    const int skinLoaded = skin(skinCopy);
-    SkinnedFace f;
-    f.width = faceWidth(*this);
-    f.height = faceHeight(*this);
-    f.caption = textCopy();
+    SkinnedFace f = controlFace(*this, skinCopy);
     f.icon = iconImage_;
     f.disabledIcon = iconImage_;
     f.faceColor = faceColor_;
-    f.captionColor = static_cast<int>(font.color);
-    f.disabledCaptionColor = kDisabledCaption;
     f.textAlignment = 0;
     f.highlightOnHover = highlightOnHover_;
     f.faceStyle = buttonType_;
@@ -123,23 +99,14 @@ void Button::drawFace(HDC dc, int hover, int pressed, int alwaysFramed, std::opt
     f.disabledPicture = disabledImage_;
     f.hover = hover;
     f.pressed = pressed;
-    f.disabled = disabledFlag();
     f.iconAbove = iconAbove_;
-    f.skinLoaded = skinLoaded;
-    f.skin = &skinCopy;
-    f.faceName = font.face;
-    f.size = font.size;
-    f.style = font.style;
-    f.glow = font.glow;
-    f.glowColor = static_cast<int>(font.glowColor);
-    f.glowScale = font.glowScale;
     f.alwaysFramed = alwaysFramed;
     f.accentColor = accentColor;
     paintSkinnedFace(graphics, f);
 }
 
 kx::MemorySurface Button::renderStateFace(int hover) const {
-    kx::MemorySurface face = createBlankOrImageDC(faceWidth(*this), faceHeight(*this), ByteBlock(), 0);
+    kx::MemorySurface face = createBlankOrImageDC(faceWidth(), faceHeight(), ByteBlock(), 0);
     drawFace(face.dc(), hover ? 1 : 0, 0, alwaysFramed_, accentColor_);
     return face;
 }
@@ -193,14 +160,8 @@ LRESULT Button::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
                 break;
             case MSG_ITEM_CLICKED: fade(1); break;
             case WM_SHOWWINDOW:
-                toolTip_.setToolRect(itemIndex(), wParam == 1 ? absoluteRect() : RECT{0, 0, 0, 0});
-                break;
             case WM_MOVE:
-                if (toolTipText_.empty()) break;
-                // The tool follows the button to where the move put it.
-                result = defaultMessage(window, message, wParam, lParam);
-                toolTip_.setToolRect(itemIndex(), absoluteRect());
-                return true;
+                return toolTipFollows(toolTip_, !toolTipText_.empty(), window, message, wParam, lParam, result);
             case WM_KEYUP:
                 if (wParam == VK_SPACE)
                     if (RoutineAddress routine = eventRoutine(EVENT_CLICK))

@@ -7,12 +7,16 @@
 #include <optional>
 
 #include "base/ByteBlock.h"
+#include "graphics/GraphicsTypes.h"
+#include "ui/controls/FontSpec.h"
 
 namespace kx {
 class Graphics;
 class NinePatchSkin;
 class StringFormat;
 }  // namespace kx
+
+class Control;
 
 enum FaceStyle { FACE_TEXT = 0, FACE_PLAIN = 1, FACE_PICTURE = 2 };
 
@@ -49,10 +53,30 @@ struct SkinnedFace {
     int pushed = 0;                  // with highlighted: the pressed look
     std::optional<int> accentColor;  // plain face's hover and pressed tint; faceColor omitted
     int keepClip = 0;                // neither set nor reset the clip
+
+    // The caption's colour and font from a control's font.
+    void setFont(const FontSpec& font) {
+        captionColor = static_cast<int>(font.color);
+        faceName = font.face;
+        size = font.size;
+        style = font.style;
+        glow = font.glow;
+        glowColor = static_cast<int>(font.glowColor);
+        glowScale = font.glowScale;
+    }
 };
+
+// A face of the control's size, caption, font, skin and disabled state, grey when disabled;
+// skinCopy receives the skin the face points to and must outlive it.
+SkinnedFace controlFace(const Control& control, kx::NinePatchSkin& skinCopy);
 
 // Draws the face into graphics; every GDI+ object it makes is released again.
 void paintSkinnedFace(kx::Graphics& graphics, SkinnedFace& face);
+
+// A caption in rect in the given colour: glowing through the text layers when the font
+// glows, else a plain string at alpha 254.
+void drawFontCaption(kx::Graphics& graphics, const Text& text, const kx::RectF& rect, const kx::StringFormat& format,
+                     const FontSpec& font, COLORREF color);
 
 struct TextSize {
     int width = 0, height = 0;
