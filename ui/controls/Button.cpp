@@ -66,10 +66,7 @@ int Button::createImageButton(HWND parent, int container, int x, int y, std::opt
     if (itemIndex() > 0) return itemIndex();
     if (!windowRegistry.recordOf(parent)) return 0;
     buttonType_ = BUTTON_IMAGE;
-    normalImage_ = normalImage;
-    hoverImage_ = hoverImage.value_or(normalImage);
-    pressedImage_ = pressedImage.value_or(normalImage);
-    disabledImage_ = disabledImage.value_or(normalImage);
+    pictures_ = StatePictures(normalImage, hoverImage, pressedImage, disabledImage);
     int w = width.value_or(0), h = height.value_or(0);
     if (!width || !height) {
         kx::Image picture;
@@ -93,10 +90,7 @@ void Button::drawFace(HDC dc, int hover, int pressed, int alwaysFramed, std::opt
     f.textAlignment = 0;
     f.highlightOnHover = highlightOnHover_;
     f.faceStyle = buttonType_;
-    f.normalPicture = normalImage_;
-    f.hoverPicture = hoverImage_;
-    f.pressedPicture = pressedImage_;
-    f.disabledPicture = disabledImage_;
+    f.setPictures(pictures_);
     f.hover = hover;
     f.pressed = pressed;
     f.iconAbove = iconAbove_;
@@ -132,10 +126,10 @@ void Button::fade(int hover) {
 int Button::setStateImages(std::optional<ByteBlock> normal, std::optional<ByteBlock> hover,
                            std::optional<ByteBlock> pressed, std::optional<ByteBlock> disabled) {
     if (buttonType_ != BUTTON_IMAGE) return 0;
-    if (normal) normalImage_ = std::move(*normal);
-    if (hover) hoverImage_ = std::move(*hover);
-    if (pressed) pressedImage_ = std::move(*pressed);
-    if (disabled) disabledImage_ = std::move(*disabled);
+    if (normal) pictures_.normal = std::move(*normal);
+    if (hover) pictures_.hover = std::move(*hover);
+    if (pressed) pictures_.pressed = std::move(*pressed);
+    if (disabled) pictures_.disabled = std::move(*disabled);
     paint(PAINT_REPAINT);
     return 1;
 }
@@ -176,10 +170,7 @@ LRESULT Button::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
 void Button::onDestroy() {
     buttonType_ = alwaysFramed_ = faceColor_ = accentColor_ = iconAbove_ = highlightOnHover_ = 0;
     iconImage_.clear();
-    normalImage_.clear();
-    hoverImage_.clear();
-    pressedImage_.clear();
-    disabledImage_.clear();
+    pictures_ = StatePictures();
     toolTip_.destroy();
     toolTipText_.clear();
     Control::onDestroy();

@@ -75,10 +75,7 @@ int CheckBox::createImageCheckBox(HWND parent, int container, int x, int y, std:
     if (skinned) {
         captionOnPicture_ = captionOnPicture.value_or(1);
     } else if (!normalImage.empty()) {
-        normalImage_ = normalImage;
-        hoverImage_ = hoverImage.value_or(normalImage);
-        pressedImage_ = pressedImage.value_or(normalImage);
-        disabledImage_ = disabledImage.value_or(normalImage);
+        pictures_ = StatePictures(normalImage, hoverImage, pressedImage, disabledImage);
         captionOnPicture_ = captionOnPicture.value_or(0);
     }
     const int index =
@@ -207,10 +204,7 @@ void CheckBox::drawButtonFace(kx::Graphics& graphics, int hover, int pressed) co
     f.faceColor = faceColor_;
     f.highlightOnHover = 1;
     f.faceStyle = buttonFaceKind_;
-    f.normalPicture = normalImage_;
-    f.hoverPicture = hoverImage_;
-    f.pressedPicture = pressedImage_;
-    f.disabledPicture = disabledImage_;
+    f.setPictures(pictures_);
     f.hover = hover;
     f.pressed = pressed;
     f.iconAbove = buttonFaceKind_ == FACE_TEXT ? iconAbove_ : 0;
@@ -423,10 +417,7 @@ void CheckBox::onDestroy() {
     stopAnimationTimers();
     statePictures_ = CheckStatePictures();
     iconImage_.clear();
-    normalImage_.clear();
-    hoverImage_.clear();
-    pressedImage_.clear();
-    disabledImage_.clear();
+    pictures_ = StatePictures();
     onImage_.clear();
     offImage_.clear();
     toolTipText_.clear();

@@ -222,6 +222,9 @@ protected:
 
 private:
     CallbackThunk* itemThunk(ItemThunkList list) const;
+    // Calls exclude with the rectangle of each shown child item.
+    template <typename Exclude>
+    void forEachShownChildRect(Exclude&& exclude) const;
     // Stores the font values given, an omitted one kept.
     void storeFont(std::optional<Text> face, std::optional<COLORREF> color, std::optional<int> size,
                    std::optional<int> style, std::optional<int> glow, std::optional<COLORREF> glowColor,

@@ -153,21 +153,14 @@ void pointSkin(const SkinnedFace& f) { f.skin->setTarget(f.x, f.y, f.width, f.he
 // A glowing caption keeps the caption colour and the face's style whatever the state.
 void drawCaption(kx::Graphics& g, const SkinnedFace& f, const kx::RectF& rect, kx::StringFormat& format,
                  int color, int style) {
-    if (f.glow) {
-        GlowTextOptions options;
-        options.glowScale = f.glowScale;
-        options.fontName = f.faceName;
-        options.style = f.style;
-        options.size = static_cast<float>(f.size);
-        options.stringFormat = &format;
-        drawTextInRect(g, f.caption, rect, f.captionColor, f.glowColor, options);
-        return;
-    }
-    kx::Font font;
-    font.createFromName(f.faceName, static_cast<float>(f.size), style);
-    kx::SolidBrush brush;
-    brush.create(kx::colorToArgb(static_cast<std::uint32_t>(color), 254));
-    g.drawString(f.caption, font, brush, rect, format);
+    FontSpec font;
+    font.face = f.faceName;
+    font.size = f.size;
+    font.style = f.glow ? f.style : style;
+    font.glow = f.glow;
+    font.glowColor = static_cast<COLORREF>(f.glowColor);
+    font.glowScale = f.glowScale;
+    drawFontCaption(g, f.caption, rect, format, font, static_cast<COLORREF>(f.glow ? f.captionColor : color));
 }
 
 void paintPictureFace(kx::Graphics& g, SkinnedFace& f) {

@@ -20,6 +20,20 @@ class Control;
 
 enum FaceStyle { FACE_TEXT = 0, FACE_PLAIN = 1, FACE_PICTURE = 2 };
 
+// One picture per state of a picture face.
+struct StatePictures {
+    ByteBlock normal, hover, pressed, disabled;
+
+    StatePictures() = default;
+    // A state left out shows the normal picture.
+    StatePictures(const ByteBlock& normalPicture, const std::optional<ByteBlock>& hoverPicture,
+                  const std::optional<ByteBlock>& pressedPicture, const std::optional<ByteBlock>& disabledPicture)
+        : normal(normalPicture),
+          hover(hoverPicture.value_or(normalPicture)),
+          pressed(pressedPicture.value_or(normalPicture)),
+          disabled(disabledPicture.value_or(normalPicture)) {}
+};
+
 // Everything a face is drawn from. Colours are 0x00BBGGRR. Members left at their defaults
 // stand for omitted arguments.
 struct SkinnedFace {
@@ -54,6 +68,12 @@ struct SkinnedFace {
     std::optional<int> accentColor;  // plain face's hover and pressed tint; faceColor omitted
     int keepClip = 0;                // neither set nor reset the clip
 
+    void setPictures(const StatePictures& p) {
+        normalPicture = p.normal;
+        hoverPicture = p.hover;
+        pressedPicture = p.pressed;
+        disabledPicture = p.disabled;
+    }
     // The caption's colour and font from a control's font.
     void setFont(const FontSpec& font) {
         captionColor = static_cast<int>(font.color);
