@@ -46,9 +46,7 @@ int TextureBrush::createWithAttributesI(const NativeObject& image, int x, int y,
 
 int TextureBrush::getImage(NativeObject& target) const {
     GpImage* out = nullptr;
-    GpStatus s = KX_GDIP(GdipGetTextureImage, handle(), &out);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out, KX_GDIP(GdipGetTextureImage, handle(), &out));
 }
 
 }  // namespace kx
