@@ -91,18 +91,14 @@ HICON Bitmap::toHicon() const {
 
 int Bitmap::cloneArea(const RectF& area, int pixelFormat, NativeObject& target) const {
     Gdiplus::GpBitmap* out = nullptr;
-    Gdiplus::GpStatus s = KX_GDIP(GdipCloneBitmapArea, area.X, area.Y, area.Width, area.Height,
-                                  pixelFormat, bitmap_, &out);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out,
+                    KX_GDIP(GdipCloneBitmapArea, area.X, area.Y, area.Width, area.Height, pixelFormat, bitmap_, &out));
 }
 
 int Bitmap::cloneAreaI(const Rect& area, int pixelFormat, NativeObject& target) const {
     Gdiplus::GpBitmap* out = nullptr;
-    Gdiplus::GpStatus s = KX_GDIP(GdipCloneBitmapAreaI, area.X, area.Y, area.Width, area.Height,
-                                  pixelFormat, bitmap_, &out);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out,
+                    KX_GDIP(GdipCloneBitmapAreaI, area.X, area.Y, area.Width, area.Height, pixelFormat, bitmap_, &out));
 }
 
 int Bitmap::lockBits(const Rect& area, unsigned flags, int pixelFormat, Gdiplus::BitmapData& data) {

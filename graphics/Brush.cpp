@@ -11,9 +11,7 @@ int Brush::deleteBrush() {
 
 int Brush::clone(NativeObject& target) const {
     Gdiplus::GpBrush* out = nullptr;
-    Gdiplus::GpStatus s = KX_GDIP(GdipCloneBrush, brush_, &out);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out, KX_GDIP(GdipCloneBrush, brush_, &out));
 }
 
 int Brush::getType() const {

@@ -93,9 +93,7 @@ int Font::createFromLogFontW(HDC dc, const LOGFONTW* record) {
 
 int Font::clone(NativeObject& target) const {
     GpFont* out = nullptr;
-    GpStatus s = KX_GDIP(GdipCloneFont, font_, &out);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out, KX_GDIP(GdipCloneFont, font_, &out));
 }
 
 int Font::getLogFontA(const NativeObject& graphics, ByteBlock& record) const {
@@ -110,9 +108,7 @@ int Font::getLogFontW(const NativeObject& graphics, LOGFONTW& record) const {
 
 int Font::getFamily(FontFamily& target) const {
     GpFontFamily* out = nullptr;
-    GpStatus s = KX_GDIP(GdipGetFamily, font_, &out);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out, KX_GDIP(GdipGetFamily, font_, &out));
 }
 
 int Font::getStyle() const {

@@ -75,9 +75,7 @@ int FontFamily::genericMonospace() {
 
 int FontFamily::clone(NativeObject& target) const {
     GpFontFamily* out = nullptr;
-    GpStatus s = KX_GDIP(GdipCloneFontFamily, family_, &out);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out, KX_GDIP(GdipCloneFontFamily, family_, &out));
 }
 
 Text FontFamily::getFamilyName() const { return wideToOemText(readFamilyName(family_).units); }

@@ -68,6 +68,16 @@ inline Gdiplus::GpStatus invoke(Fn f, A&&... args) {
     return s;
 }
 
+// One flat function as a type, for operations written once over several object kinds:
+// its place in the table and its declared type, called as KX_GDIP calls.
+template <typename P, Fn F>
+struct Entry {
+    template <typename... A>
+    static Gdiplus::GpStatus call(A&&... args) {
+        return invoke<P>(F, static_cast<A&&>(args)...);
+    }
+};
+
 // 1 for Ok, else 0: the result of every wrapper action.
 inline int ok(Gdiplus::GpStatus s) { return s == Gdiplus::Ok ? 1 : 0; }
 
@@ -76,6 +86,9 @@ inline int ok(Gdiplus::GpStatus s) { return s == Gdiplus::Ok ? 1 : 0; }
 
 #define KX_GDIP(name, ...) \
     ::kx::gdip::invoke<decltype(&::Gdiplus::DllExports::name)>(::kx::gdip::Fn::name, __VA_ARGS__)
+
+#define KX_GDIP_ENTRY(name) \
+    ::kx::gdip::Entry<decltype(&::Gdiplus::DllExports::name), ::kx::gdip::Fn::name>
 
 // A getter's value through its last (output) argument: zero unless the call filled it,
 // since GDI+ leaves outputs untouched on failure. The status stays in lastStatus.

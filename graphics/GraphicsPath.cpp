@@ -58,9 +58,7 @@ int GraphicsPath::createFromPointsI(const PointListI& points, const std::vector<
 
 int GraphicsPath::clone(NativeObject& target) const {
     GpPath* out = nullptr;
-    GpStatus s = KX_GDIP(GdipClonePath, path_, &out);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out, KX_GDIP(GdipClonePath, path_, &out));
 }
 
 int GraphicsPath::reset() { return gdip::ok(KX_GDIP(GdipResetPath, path_)); }

@@ -100,9 +100,7 @@ int Image::loadFromBytes(const ByteBlock& bytes, bool useIcm) {
 
 int Image::clone(NativeObject& target) const {
     Gdiplus::GpImage* out = nullptr;
-    Gdiplus::GpStatus s = KX_GDIP(GdipCloneImage, image_, &out);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out, KX_GDIP(GdipCloneImage, image_, &out));
 }
 
 int Image::saveToFileImpl(const WCHAR* fileName, const Text& format, const EncoderParameterSet* parameters) const {
@@ -214,10 +212,9 @@ int Image::getPixelFormat() const {
 
 int Image::getThumbnail(int width, int height, NativeObject& target) const {
     Gdiplus::GpImage* out = nullptr;
-    Gdiplus::GpStatus s = KX_GDIP(GdipGetImageThumbnail, image_, static_cast<UINT>(width),
-                                  static_cast<UINT>(height), &out, nullptr, nullptr);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out,
+                    KX_GDIP(GdipGetImageThumbnail, image_, static_cast<UINT>(width), static_cast<UINT>(height), &out,
+                            nullptr, nullptr));
 }
 
 unsigned Image::getFrameCount(const Text& dimension) const {

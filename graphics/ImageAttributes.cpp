@@ -27,9 +27,7 @@ int ImageAttributes::create() {
 
 int ImageAttributes::clone(NativeObject& target) const {
     GpImageAttributes* out = nullptr;
-    GpStatus s = KX_GDIP(GdipCloneImageAttributes, attributes_, &out);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out, KX_GDIP(GdipCloneImageAttributes, attributes_, &out));
 }
 
 int ImageAttributes::setToIdentity(int type) {

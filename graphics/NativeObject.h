@@ -47,6 +47,19 @@ protected:
         setNative(handle);
         return gdip::ok(status);
     }
+    // The same, passed the out-parameter itself: it is read only after the call that fills
+    // it, whatever order the arguments are evaluated in.
+    template <typename T>
+    int created(T*& out, Gdiplus::GpStatus status) {
+        return created(static_cast<void*>(out), status);
+    }
+    // The rule of the operations that make an object for another wrapper (clone, getImage...):
+    // whatever GDI+ left in the out-parameter becomes the target's object.
+    template <typename T>
+    static int handedTo(NativeObject& target, T*& out, Gdiplus::GpStatus status) {
+        target.adoptNative(out);
+        return gdip::ok(status);
+    }
 
 private:
     void* native_ = nullptr;

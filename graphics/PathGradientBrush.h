@@ -2,12 +2,15 @@
 // A brush that fades from a centre colour to the colours around a boundary.
 #include <vector>
 
-#include "graphics/Brush.h"
-#include "graphics/GradientLists.h"
+#include "graphics/TransformBrush.h"
 
 namespace kx {
 
-class PathGradientBrush : public Brush {
+struct PathGradientFunctions {
+    KX_GRADIENT_BRUSH_ENTRIES(PathGradient)
+};
+
+class PathGradientBrush : public GradientBrush<Gdiplus::GpPathGradient, PathGradientFunctions> {
 public:
     // Wrap mode omitted: clamp (4).
     int create(const std::vector<PointF>& boundary, int wrapMode = 4);
@@ -29,40 +32,11 @@ public:
     Point getCenterPointI() const;
     int setCenterPoint(const PointF& centre);
     int setCenterPointI(const Point& centre);
-    RectF getRect() const;
-    Rect getRectI() const;
-    int setGammaCorrection(int flag);
-    int getGammaCorrection() const;
-    int setBlend(const FloatList& factors, const FloatList& positions);
-    int getBlend(FloatList& factors, FloatList& positions) const;
-    int getBlendCount() const;
     int getPresetBlendCount() const;
     int getFocusScales(float& xScale, float& yScale) const;
     int setFocusScales(float xScale, float yScale);
-    int setPresetBlend(const ColorList& colors, const FloatList& positions);
-    int getPresetBlend(ColorList& colors, FloatList& positions) const;
-    int setSigmaBlend(float focus, float scale);
-    int setLinearBlend(float focus, float scale);
-    int getWrapMode() const;
-    int setWrapMode(int wrapMode);
 
-    int getTransform(const NativeObject& matrix) const;
-    int setTransform(const NativeObject& matrix);
-    int resetTransform();
-    int multiplyTransform(const NativeObject& matrix, int order = 0);
-    int translateTransform(float dx, float dy, int order = 0);
-    int scaleTransform(float sx, float sy, int order = 0);
-    int scaleTransformAt(float sx, float sy, const PointF& centre, int order = 0);
-    int rotateTransform(float angle, int order = 0);
-    int rotateTransformAt(float angle, const PointF& centre, int order = 0);
-
-    Gdiplus::GpPathGradient* pathGradientHandle() const { return gradient_; }
-
-protected:
-    void storeDerivedHandle(void* handle) override { gradient_ = static_cast<Gdiplus::GpPathGradient*>(handle); }
-
-private:
-    Gdiplus::GpPathGradient* gradient_ = nullptr;
+    Gdiplus::GpPathGradient* pathGradientHandle() const { return handle(); }
 };
 
 }  // namespace kx

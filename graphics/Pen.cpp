@@ -33,9 +33,7 @@ int Pen::createFromBrush(const NativeObject& brush, float width, int unit) {
 
 int Pen::clone(NativeObject& target) const {
     GpPen* out = nullptr;
-    GpStatus s = KX_GDIP(GdipClonePen, pen_, &out);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out, KX_GDIP(GdipClonePen, pen_, &out));
 }
 
 float Pen::getWidth() const {
@@ -121,9 +119,7 @@ int Pen::setBrushFill(const NativeObject& brush) {
 }
 int Pen::getBrushFill(NativeObject& target) const {
     GpBrush* out = nullptr;
-    GpStatus s = KX_GDIP(GdipGetPenBrushFill, pen_, &out);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out, KX_GDIP(GdipGetPenBrushFill, pen_, &out));
 }
 int Pen::getFillType() const {
     Gdiplus::PenType v = Gdiplus::PenTypeSolidColor;

@@ -62,9 +62,7 @@ int Region::createFromRgnData(const ByteBlock& data, int size) {
 
 int Region::clone(NativeObject& target) const {
     GpRegion* out = nullptr;
-    GpStatus s = KX_GDIP(GdipCloneRegion, region_, &out);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out, KX_GDIP(GdipCloneRegion, region_, &out));
 }
 
 int Region::setInfinite() { return gdip::ok(KX_GDIP(GdipSetInfinite, region_)); }

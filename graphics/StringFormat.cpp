@@ -44,9 +44,7 @@ int StringFormat::genericTypographic() {
 
 int StringFormat::clone(NativeObject& target) const {
     GpStringFormat* out = nullptr;
-    GpStatus s = KX_GDIP(GdipCloneStringFormat, format_, &out);
-    target.adoptNative(out);
-    return gdip::ok(s);
+    return handedTo(target, out, KX_GDIP(GdipCloneStringFormat, format_, &out));
 }
 
 int StringFormat::setFlags(int flags) { return gdip::ok(KX_GDIP(GdipSetStringFormatFlags, format_, flags)); }

@@ -1,10 +1,14 @@
 #pragma once
 // A brush that fills with an image or one rectangle of it, tiled or clamped.
-#include "graphics/Brush.h"
+#include "graphics/TransformBrush.h"
 
 namespace kx {
 
-class TextureBrush : public Brush {
+struct TextureFunctions {
+    KX_TRANSFORM_BRUSH_ENTRIES(Texture)
+};
+
+class TextureBrush : public TransformBrush<Gdiplus::GpTexture, TextureFunctions> {
 public:
     int create(const NativeObject& image, int wrapMode = 0);
     int createFromRect(const NativeObject& image, float x, float y, float w, float h, int wrapMode = 0);
@@ -13,27 +17,10 @@ public:
                              const NativeObject& attributes);
     int createWithAttributesI(const NativeObject& image, int x, int y, int w, int h, const NativeObject& attributes);
 
-    int getTransform(const NativeObject& matrix) const;
-    int setTransform(const NativeObject& matrix);
-    int resetTransform();
-    int multiplyTransform(const NativeObject& matrix, int order = 0);
-    int translateTransform(float dx, float dy, int order = 0);
-    int scaleTransform(float sx, float sy, int order = 0);
-    int scaleTransformAt(float sx, float sy, const PointF& centre, int order = 0);
-    int rotateTransform(float angle, int order = 0);
-    int rotateTransformAt(float angle, const PointF& centre, int order = 0);
-    int getWrapMode() const;
-    int setWrapMode(int wrapMode);
     // The target image wrapper receives the brush's image (none after a failure).
     int getImage(NativeObject& target) const;
 
-    Gdiplus::GpTexture* textureHandle() const { return texture_; }
-
-protected:
-    void storeDerivedHandle(void* handle) override { texture_ = static_cast<Gdiplus::GpTexture*>(handle); }
-
-private:
-    Gdiplus::GpTexture* texture_ = nullptr;
+    Gdiplus::GpTexture* textureHandle() const { return handle(); }
 };
 
 }  // namespace kx

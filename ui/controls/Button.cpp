@@ -7,33 +7,16 @@
 #include "ui/paint/SurfaceHelpers.h"
 
 namespace {
-// The control's own size, from its rectangle (readable on a const control).
-int faceWidth(const Widget& w) {
-    const RECT r = w.absoluteRect();
-    return r.right - r.left;
-}
-int faceHeight(const Widget& w) {
-    const RECT r = w.absoluteRect();
-    return r.bottom - r.top;
-}
 constexpr int kTextHintAntiAliasGridFit = 3;
-constexpr int kDisabledCaption = 0x808080;
 constexpr int kPlainFadeCorner = 5;
 }  // namespace
 
 int Button::createButton(HWND parent, int container, int x, int y, int width, int height, const Text& text,
                          const kx::NinePatchSkin* skin, int kind, const Text& toolTipText) {
-    ControlCreate c;
-    c.parent = parent;
-    c.container = container;
-    c.x = x;
-    c.y = y;
-    c.width = width;
-    c.height = height;
+    ControlCreate c = controlCreateAt(parent, container, x, y, width, height, kind);
     c.text = text;
     c.tabStop = 1;
     c.skin = skin;
-    c.kind = kind;
     const int index = Control::create(c);
     toolTipText_ = toolTipText;
     // Only a created button gets its tooltip, so that every tool has the button's index.
@@ -83,10 +66,7 @@ int Button::createImageButton(HWND parent, int container, int x, int y, std::opt
     if (itemIndex() > 0) return itemIndex();
     if (!windowRegistry.recordOf(parent)) return 0;
     buttonType_ = BUTTON_IMAGE;
-    normalImage_ = normalImage;
-    hoverImage_ = hoverImage.value_or(normalImage);
-    pressedImage_ = pressedImage.value_or(normalImage);
-    disabledImage_ = disabledImage.value_or(normalImage);
+    pictures_ = StatePictures(normalImage, hoverImage, pressedImage, disabledImage);
     int w = width.value_or(0), h = height.value_or(0);
     if (!width || !height) {
         kx::Image picture;
@@ -102,44 +82,25 @@ void Button::drawFace(HDC dc, int hover, int pressed, int alwaysFramed, std::opt
     kx::Graphics graphics;
     graphics.createFromHdc(dc);
     graphics.setTextRenderingHint(kTextHintAntiAliasGridFit);
-    const FontSpec font = fontSpec();
     kx::NinePatchSkin skinCopy;
-    const int skinLoaded = skin(skinCopy);
-    SkinnedFace f;
-    f.width = faceWidth(*this);
-    f.height = faceHeight(*this);
-    f.caption = textCopy();
+    SkinnedFace f = controlFace(*this, skinCopy);
     f.icon = iconImage_;
     f.disabledIcon = iconImage_;
     f.faceColor = faceColor_;
-    f.captionColor = static_cast<int>(font.color);
-    f.disabledCaptionColor = kDisabledCaption;
     f.textAlignment = 0;
     f.highlightOnHover = highlightOnHover_;
     f.faceStyle = buttonType_;
-    f.normalPicture = normalImage_;
-    f.hoverPicture = hoverImage_;
-    f.pressedPicture = pressedImage_;
-    f.disabledPicture = disabledImage_;
+    f.setPictures(pictures_);
     f.hover = hover;
     f.pressed = pressed;
-    f.disabled = disabledFlag();
     f.iconAbove = iconAbove_;
-    f.skinLoaded = skinLoaded;
-    f.skin = &skinCopy;
-    f.faceName = font.face;
-    f.size = font.size;
-    f.style = font.style;
-    f.glow = font.glow;
-    f.glowColor = static_cast<int>(font.glowColor);
-    f.glowScale = font.glowScale;
     f.alwaysFramed = alwaysFramed;
     f.accentColor = accentColor;
     paintSkinnedFace(graphics, f);
 }
 
 kx::MemorySurface Button::renderStateFace(int hover) const {
-    kx::MemorySurface face = createBlankOrImageDC(faceWidth(*this), faceHeight(*this), ByteBlock(), 0);
+    kx::MemorySurface face = createBlankOrImageDC(faceWidth(), faceHeight(), ByteBlock(), 0);
     drawFace(face.dc(), hover ? 1 : 0, 0, alwaysFramed_, accentColor_);
     return face;
 }
@@ -165,10 +126,10 @@ void Button::fade(int hover) {
 int Button::setStateImages(std::optional<ByteBlock> normal, std::optional<ByteBlock> hover,
                            std::optional<ByteBlock> pressed, std::optional<ByteBlock> disabled) {
     if (buttonType_ != BUTTON_IMAGE) return 0;
-    if (normal) normalImage_ = std::move(*normal);
-    if (hover) hoverImage_ = std::move(*hover);
-    if (pressed) pressedImage_ = std::move(*pressed);
-    if (disabled) disabledImage_ = std::move(*disabled);
+    if (normal) pictures_.normal = std::move(*normal);
+    if (hover) pictures_.hover = std::move(*hover);
+    if (pressed) pictures_.pressed = std::move(*pressed);
+    if (disabled) pictures_.disabled = std::move(*disabled);
     paint(PAINT_REPAINT);
     return 1;
 }
@@ -193,14 +154,8 @@ LRESULT Button::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
                 break;
             case MSG_ITEM_CLICKED: fade(1); break;
             case WM_SHOWWINDOW:
-                toolTip_.setToolRect(itemIndex(), wParam == 1 ? absoluteRect() : RECT{0, 0, 0, 0});
-                break;
             case WM_MOVE:
-                if (toolTipText_.empty()) break;
-                // The tool follows the button to where the move put it.
-                result = defaultMessage(window, message, wParam, lParam);
-                toolTip_.setToolRect(itemIndex(), absoluteRect());
-                return true;
+                return toolTipFollows(toolTip_, !toolTipText_.empty(), window, message, wParam, lParam, result);
             case WM_KEYUP:
                 if (wParam == VK_SPACE)
                     if (RoutineAddress routine = eventRoutine(EVENT_CLICK))
@@ -215,10 +170,7 @@ LRESULT Button::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
 void Button::onDestroy() {
     buttonType_ = alwaysFramed_ = faceColor_ = accentColor_ = iconAbove_ = highlightOnHover_ = 0;
     iconImage_.clear();
-    normalImage_.clear();
-    hoverImage_.clear();
-    pressedImage_.clear();
-    disabledImage_.clear();
+    pictures_ = StatePictures();
     toolTip_.destroy();
     toolTipText_.clear();
     Control::onDestroy();

@@ -11,6 +11,7 @@
 #include "graphics/MemorySurface.h"
 #include "graphics/NinePatchSkin.h"
 #include "ui/controls/Control.h"
+#include "ui/controls/FacePainter.h"
 #include "ui/controls/ToolTip.h"
 
 enum ButtonType { BUTTON_TEXT = 0, BUTTON_PLAIN = 1, BUTTON_IMAGE = 2 };
@@ -63,7 +64,7 @@ private:
     ByteBlock iconImage_;
     int iconAbove_ = 0;
     int highlightOnHover_ = 0;
-    ByteBlock normalImage_, hoverImage_, pressedImage_, disabledImage_;
+    StatePictures pictures_;
     ToolTip toolTip_;
     Text toolTipText_;
 };

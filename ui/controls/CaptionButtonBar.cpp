@@ -13,16 +13,10 @@ int CaptionButtonBar::create(HWND parent, int container, int x, int y, std::opti
                              std::optional<int> height, const kx::ImageStrip& strip, int itemSpacing, int valueMode,
                              int vertical) {
     if (itemIndex() > 0) return itemIndex();
-    ControlCreate c;
-    c.parent = parent;
-    c.container = container;
-    c.x = x;
-    c.y = y;
-    c.width = width.value_or(strip.width());
-    c.height = height.value_or(strip.height());
+    ControlCreate c = controlCreateAt(parent, container, x, y, width.value_or(strip.width()),
+                                      height.value_or(strip.height()), KIND_CAPTION_BAR);
     // A press on a caption button arms it and never starts a window drag.
     c.tabStop = 1;
-    c.kind = KIND_CAPTION_BAR;
     const int index = Control::create(c);
     if (!index) return 0;
     setFont(Text("宋体"), 0, 12, {}, {}, 0xFFFFFF, {});
@@ -149,7 +143,6 @@ void CaptionButtonBar::drawItem(int item, int compose, int fade, int hover, int 
         kx::Graphics graphics;
         graphics.createFromHdc(face.dc());
         graphics.setTextRenderingHint(kTextHintAntiAliasGridFit);
-        const FontSpec font = fontSpec();
         SkinnedFace f;
         f.width = i.width;
         f.height = i.height;
@@ -158,13 +151,7 @@ void CaptionButtonBar::drawItem(int item, int compose, int fade, int hover, int 
         f.skinLoaded = skin.isLoaded();
         f.skin = &skin;
         f.captionOnPicture = 1;
-        f.captionColor = static_cast<int>(font.color);
-        f.faceName = font.face;
-        f.size = font.size;
-        f.style = font.style;
-        f.glow = font.glow;
-        f.glowColor = static_cast<int>(font.glowColor);
-        f.glowScale = font.glowScale;
+        f.setFont(fontSpec());
         f.hover = hover;
         f.pressed = pressed;
         f.disabled = i.disabled;

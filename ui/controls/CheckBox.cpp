@@ -1,6 +1,5 @@
 #include "ui/controls/CheckBox.h"
 
-#include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/GraphicsPath.h"
 #include "graphics/Image.h"
@@ -12,22 +11,11 @@
 #include "graphics/StringFormat.h"
 #include "ui/controls/FacePainter.h"
 #include "ui/core/WindowRegistry.h"
-#include "ui/paint/TitleAndText.h"
 
 namespace {
-// The control's own size, from its rectangle (readable on a const control).
-int faceWidth(const Widget& w) {
-    const RECT r = w.absoluteRect();
-    return r.right - r.left;
-}
-int faceHeight(const Widget& w) {
-    const RECT r = w.absoluteRect();
-    return r.bottom - r.top;
-}
 constexpr int kTextHintAntiAliasGridFit = 3, kTextHintSingleBitGridFit = 1;
 constexpr int kInterpolationHighQuality = 2, kSmoothingAntiAlias = 4;
 constexpr int kAlignCentre = 1;
-constexpr int kDisabledCaption = 0x808080;
 constexpr int kWhite = 0xFFFFFF, kBlack = 0;
 constexpr int kSwitchRing = 0xFF8800;  // RGB(0, 136, 255)
 constexpr int kHandCursor = 12;
@@ -37,17 +25,10 @@ kx::ArgbColor argb(int color, int alpha) { return kx::colorToArgb(static_cast<st
 
 int CheckBox::createBox(HWND parent, int container, int x, int y, int width, int height, const Text& text,
                         const kx::NinePatchSkin* skin, int checked) {
-    ControlCreate c;
-    c.parent = parent;
-    c.container = container;
-    c.x = x;
-    c.y = y;
-    c.width = width;
-    c.height = height;
+    ControlCreate c = controlCreateAt(parent, container, x, y, width, height, KIND_CHECK_BOX);
     c.text = text;
     c.tabStop = 1;
     c.skin = skin;
-    c.kind = KIND_CHECK_BOX;
     const int index = Control::create(c);
     if (index) setUserValue(checked);
     return index;
@@ -94,10 +75,7 @@ int CheckBox::createImageCheckBox(HWND parent, int container, int x, int y, std:
     if (skinned) {
         captionOnPicture_ = captionOnPicture.value_or(1);
     } else if (!normalImage.empty()) {
-        normalImage_ = normalImage;
-        hoverImage_ = hoverImage.value_or(normalImage);
-        pressedImage_ = pressedImage.value_or(normalImage);
-        disabledImage_ = disabledImage.value_or(normalImage);
+        pictures_ = StatePictures(normalImage, hoverImage, pressedImage, disabledImage);
         captionOnPicture_ = captionOnPicture.value_or(0);
     }
     const int index =
@@ -220,34 +198,16 @@ int CheckBox::drawOption(std::optional<int> value) {
 }
 
 void CheckBox::drawButtonFace(kx::Graphics& graphics, int hover, int pressed) const {
-    const FontSpec font = fontSpec();
     kx::NinePatchSkin skinCopy;
-    SkinnedFace f;
-    f.skinLoaded = skin(skinCopy);
-    f.skin = &skinCopy;
-    f.width = faceWidth(*this);
-    f.height = faceHeight(*this);
-    f.caption = textCopy();
+    SkinnedFace f = controlFace(*this, skinCopy);
     f.icon = iconImage_;
     f.faceColor = faceColor_;
-    f.captionColor = static_cast<int>(font.color);
-    f.disabledCaptionColor = kDisabledCaption;
     f.highlightOnHover = 1;
     f.faceStyle = buttonFaceKind_;
-    f.normalPicture = normalImage_;
-    f.hoverPicture = hoverImage_;
-    f.pressedPicture = pressedImage_;
-    f.disabledPicture = disabledImage_;
+    f.setPictures(pictures_);
     f.hover = hover;
     f.pressed = pressed;
-    f.disabled = disabledFlag();
     f.iconAbove = buttonFaceKind_ == FACE_TEXT ? iconAbove_ : 0;
-    f.faceName = font.face;
-    f.size = font.size;
-    f.style = font.style;
-    f.glow = font.glow;
-    f.glowColor = static_cast<int>(font.glowColor);
-    f.glowScale = font.glowScale;
     f.captionOnPicture = buttonFaceKind_ == FACE_PICTURE ? captionOnPicture_ : 0;
     // A checked box keeps the hover look, or the pressed look, wherever the pointer is.
     f.highlighted = userValue();
@@ -281,8 +241,8 @@ void CheckBox::paintFace(int state, int animating, int frame) {
         } else {
             const FontSpec font = fontSpec();
             CheckFace f;
-            f.width = faceWidth(*this);
-            f.height = faceHeight(*this);
+            f.width = faceWidth();
+            f.height = faceHeight();
             f.text = textCopy();
             f.hover = hover;
             f.checked = userValue() != 0;
@@ -305,8 +265,8 @@ void CheckBox::paintFace(int state, int animating, int frame) {
     if (fading) {
         TransitionOptions options;
         options.kind = itemIndex();
-        options.width = faceWidth(*this);
-        options.height = faceHeight(*this);
+        options.width = faceWidth();
+        options.height = faceHeight();
         startTransition(std::move(picture), options);
     } else {
         composeToWindow();
@@ -314,7 +274,7 @@ void CheckBox::paintFace(int state, int animating, int frame) {
 }
 
 int CheckBox::layoutSwitchKnob() {
-    const int w = faceWidth(*this), h = faceHeight(*this);
+    const int w = faceWidth(), h = faceHeight();
     trackRect_ = RECT{5, 4, w - 5, h - 4};
     knobRect_ = userValue() ? RECT{0, 0, h, h} : RECT{w - h, 0, w, h};
     return h;
@@ -394,28 +354,14 @@ void CheckBox::paintSwitch(int state) {
 
             const float knobW = static_cast<float>(k.right - k.left);
             const kx::RectF rect = on ? kx::RectF(static_cast<float>(k.right), tt + 1, tw - knobW, th)
-                                      : kx::RectF(tl, tt + 1, static_cast<float>(faceWidth(*this)) - knobW, th);
+                                      : kx::RectF(tl, tt + 1, static_cast<float>(faceWidth()) - knobW, th);
             const Text& caption = on ? onText_ : offText_;
             kx::StringFormat format;
             format.genericTypographic();
             format.setAlign(kAlignCentre);
             format.setLineAlign(kAlignCentre);
             const FontSpec font = fontSpec();
-            if (font.glow) {
-                GlowTextOptions options;
-                options.glowScale = font.glowScale;
-                options.fontName = font.face;
-                options.style = font.style;
-                options.size = static_cast<float>(font.size);
-                options.stringFormat = &format;
-                drawTextInRect(g, caption, rect, static_cast<int>(font.color), static_cast<int>(font.glowColor),
-                               options);
-            } else {
-                kx::Font f;
-                f.createFromName(font.face, static_cast<float>(font.size), font.style);
-                brush.setColor(argb(static_cast<int>(font.color), 254));
-                g.drawString(caption, f, brush, rect, format);
-            }
+            drawFontCaption(g, caption, rect, format, font, font.color);
         }
     }
     // Hover, leave and press leave the switch's look as it is.
@@ -453,19 +399,14 @@ LRESULT CheckBox::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM
                 if (pressed_) toggle();
                 pressed_ = 0;
                 break;
+            case WM_SHOWWINDOW:
             case WM_MOVE:
-                if (toolTipText_.empty()) break;
-                result = defaultMessage(window, message, wParam, lParam);
-                toolTip_.setToolRect(itemIndex(), absoluteRect());
-                return true;
+                return toolTipFollows(toolTip_, !toolTipText_.empty(), window, message, wParam, lParam, result);
             case WM_KILLFOCUS:
                 pressed_ = 0;
                 paintFace(PAINT_REPAINT, 0, 0);
                 break;
             case WM_SETFOCUS: paintFace(PAINT_REPAINT, 0, 0); break;
-            case WM_SHOWWINDOW:
-                toolTip_.setToolRect(itemIndex(), wParam == 1 ? absoluteRect() : RECT{0, 0, 0, 0});
-                break;
             default: break;
         }
         return false;
@@ -476,10 +417,7 @@ void CheckBox::onDestroy() {
     stopAnimationTimers();
     statePictures_ = CheckStatePictures();
     iconImage_.clear();
-    normalImage_.clear();
-    hoverImage_.clear();
-    pressedImage_.clear();
-    disabledImage_.clear();
+    pictures_ = StatePictures();
     onImage_.clear();
     offImage_.clear();
     toolTipText_.clear();

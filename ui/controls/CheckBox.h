@@ -10,6 +10,7 @@
 #include "graphics/NinePatchSkin.h"
 #include "ui/controls/CheckBoxFaces.h"
 #include "ui/controls/Control.h"
+#include "ui/controls/FacePainter.h"
 #include "ui/controls/ToolTip.h"
 
 class CheckBox : public Control {
@@ -83,7 +84,7 @@ private:
     int faceColor_ = 0;
     int iconAbove_ = 0;
     int checkedLooksPressed_ = 0;
-    ByteBlock normalImage_, hoverImage_, pressedImage_, disabledImage_;
+    StatePictures pictures_;
     int captionOnPicture_ = 0;
     ToolTip toolTip_;
     Text toolTipText_;

@@ -20,6 +20,7 @@
 namespace kx {
 class Graphics;
 }
+class ToolTip;
 
 // What every class's create ends in. The optional members tell an omitted value from a
 // given one; the others take what arrives.
@@ -38,6 +39,31 @@ struct ControlCreate {
     int kind = 0;
     int layoutValue1 = 0, layoutValue2 = 0;
 };
+
+// A create at the given place; the rest as omitted.
+inline ControlCreate controlCreateAt(HWND parent, int container, int x, int y, std::optional<int> width,
+                                     std::optional<int> height, int kind) {
+    ControlCreate c;
+    c.parent = parent;
+    c.container = container;
+    c.x = x;
+    c.y = y;
+    c.width = width;
+    c.height = height;
+    c.kind = kind;
+    return c;
+}
+
+// From a class's create arguments: its place, background wash and skin, created visible.
+template <typename Args>
+ControlCreate washedControlCreate(const Args& a, int kind) {
+    ControlCreate c = controlCreateAt(a.parent, a.container, a.x, a.y, a.width, a.height, kind);
+    c.backgroundColor = a.backColour;
+    c.backgroundAlpha = a.backAlpha;
+    c.visible = 1;
+    c.skin = a.skin;
+    return c;
+}
 
 // The window procedure a form passes its unhandled messages to while a control holds the
 // focus: the default one.
@@ -81,6 +107,15 @@ public:
     void applyBounds(std::optional<int> x = {}, std::optional<int> y = {}, std::optional<int> width = {},
                      std::optional<int> height = {}, std::optional<int> present = {},
                      std::optional<int> repaint = {});
+    // The control's own size, from its rectangle (readable on a const control).
+    int faceWidth() const {
+        const RECT r = absoluteRect();
+        return r.right - r.left;
+    }
+    int faceHeight() const {
+        const RECT r = absoluteRect();
+        return r.bottom - r.top;
+    }
     int windowToControlX(int x) const { return x - absoluteX(); }
     int windowToControlY(int y) const { return y - absoluteY(); }
 
@@ -179,10 +214,17 @@ public:
 
 protected:
     ItemRecord* itemRecord() const;
+    // Keeps the control's tool of tip on it through WM_SHOWWINDOW (emptied while hidden)
+    // and, when it has a tip, WM_MOVE; true when the move is answered into result.
+    bool toolTipFollows(ToolTip& tip, bool hasTip, HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                        LRESULT& result);
     WindowRecord* windowRecord() const;
 
 private:
     CallbackThunk* itemThunk(ItemThunkList list) const;
+    // Calls exclude with the rectangle of each shown child item.
+    template <typename Exclude>
+    void forEachShownChildRect(Exclude&& exclude) const;
     // Stores the font values given, an omitted one kept.
     void storeFont(std::optional<Text> face, std::optional<COLORREF> color, std::optional<int> size,
                    std::optional<int> style, std::optional<int> glow, std::optional<COLORREF> glowColor,

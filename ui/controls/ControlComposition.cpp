@@ -81,7 +81,8 @@ void Control::blitToWindow() {
            SRCCOPY);
 }
 
-void Control::excludeChildrenFromClip(kx::Graphics& graphics) const {
+template <typename Exclude>
+void Control::forEachShownChildRect(Exclude&& exclude) const {
     WindowRecord* record = windowRecord();
     if (!record) return;
     std::vector<int> children;
@@ -89,21 +90,18 @@ void Control::excludeChildrenFromClip(kx::Graphics& graphics) const {
     for (int child : children) {
         const ItemRecord* item = record->item(child);
         if (!item || item->free || item->visible != 1) continue;
-        const RECT& r = item->rect;
-        graphics.setClipRectI(r.left, r.top, r.right - r.left, r.bottom - r.top, 4);
+        exclude(item->rect);
     }
 }
 
+void Control::excludeChildrenFromClip(kx::Graphics& graphics) const {
+    forEachShownChildRect([&](const RECT& r) {
+        graphics.setClipRectI(r.left, r.top, r.right - r.left, r.bottom - r.top, 4);
+    });
+}
+
 void Control::excludeChildrenFromDC(HDC dc) const {
-    WindowRecord* record = windowRecord();
-    if (!record) return;
-    std::vector<int> children;
-    childIndexes(children);
-    for (int child : children) {
-        const ItemRecord* item = record->item(child);
-        if (!item || item->free || item->visible != 1) continue;
-        ExcludeClipRect(dc, item->rect.left, item->rect.top, item->rect.right, item->rect.bottom);
-    }
+    forEachShownChildRect([&](const RECT& r) { ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom); });
 }
 
 ByteBlock Control::snapshot(std::optional<Text> format, std::optional<int> width, std::optional<int> height) {

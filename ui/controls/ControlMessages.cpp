@@ -1,6 +1,7 @@
 // What every control answers to the form's item messages, the focus procedure swap, the
 // control's cursor and its cached method thunks.
 #include "ui/controls/Control.h"
+#include "ui/controls/ToolTip.h"
 
 #include "ui/core/WindowProperties.h"
 #include "ui/core/WindowRegistry.h"
@@ -99,6 +100,19 @@ LRESULT Control::handleCommonMessage(HWND window, UINT message, WPARAM wParam, L
 // wParam 3: the control has moved, a container is told. Otherwise lParam (when given) is
 // the new rectangle in the container; 0 moves silently, 1 repaints, 2 also presents,
 // 4 moves without repainting.
+bool Control::toolTipFollows(ToolTip& tip, bool hasTip, HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                             LRESULT& result) {
+    if (message == WM_SHOWWINDOW) {
+        tip.setToolRect(itemIndex(), wParam == 1 ? absoluteRect() : RECT{0, 0, 0, 0});
+        return false;
+    }
+    if (message != WM_MOVE || !hasTip) return false;
+    // The tool follows the control to where the move put it.
+    result = defaultMessage(window, message, wParam, lParam);
+    tip.setToolRect(itemIndex(), absoluteRect());
+    return true;
+}
+
 void Control::onMoveMessage(WPARAM wParam, LPARAM lParam) {
     if (wParam == 3) {
         WindowRecord* record = windowRecord();

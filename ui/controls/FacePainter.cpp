@@ -11,6 +11,7 @@
 #include "graphics/Pen.h"
 #include "graphics/SolidBrush.h"
 #include "graphics/StringFormat.h"
+#include "ui/controls/Control.h"
 #include "ui/paint/TitleAndText.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr int kAlignNear = 0, kAlignCentre = 1, kAlignFar = 2;
 constexpr int kFontUnderline = 4;
 constexpr int kWhite = 0xFFFFFF, kBlack = 0;
 constexpr int kHoverCaptionBlue = 0xFF0000;
+constexpr int kDisabledCaption = 0x808080;
 
 // captionAlignment: 0 left, 1 centre, 2 right, anything else left.
 int captionAlign(int a) { return a == 1 ? kAlignCentre : a == 2 ? kAlignFar : kAlignNear; }
@@ -151,21 +153,14 @@ void pointSkin(const SkinnedFace& f) { f.skin->setTarget(f.x, f.y, f.width, f.he
 // A glowing caption keeps the caption colour and the face's style whatever the state.
 void drawCaption(kx::Graphics& g, const SkinnedFace& f, const kx::RectF& rect, kx::StringFormat& format,
                  int color, int style) {
-    if (f.glow) {
-        GlowTextOptions options;
-        options.glowScale = f.glowScale;
-        options.fontName = f.faceName;
-        options.style = f.style;
-        options.size = static_cast<float>(f.size);
-        options.stringFormat = &format;
-        drawTextInRect(g, f.caption, rect, f.captionColor, f.glowColor, options);
-        return;
-    }
-    kx::Font font;
-    font.createFromName(f.faceName, static_cast<float>(f.size), style);
-    kx::SolidBrush brush;
-    brush.create(kx::colorToArgb(static_cast<std::uint32_t>(color), 254));
-    g.drawString(f.caption, font, brush, rect, format);
+    FontSpec font;
+    font.face = f.faceName;
+    font.size = f.size;
+    font.style = f.glow ? f.style : style;
+    font.glow = f.glow;
+    font.glowColor = static_cast<COLORREF>(f.glowColor);
+    font.glowScale = f.glowScale;
+    drawFontCaption(g, f.caption, rect, format, font, static_cast<COLORREF>(f.glow ? f.captionColor : color));
 }
 
 void paintPictureFace(kx::Graphics& g, SkinnedFace& f) {
@@ -358,6 +353,38 @@ void paintDrawnFace(kx::Graphics& g, SkinnedFace& f) {
 }
 
 }  // namespace
+
+SkinnedFace controlFace(const Control& control, kx::NinePatchSkin& skinCopy) {
+    SkinnedFace f;
+    f.skinLoaded = control.skin(skinCopy);
+    f.skin = &skinCopy;
+    f.width = control.faceWidth();
+    f.height = control.faceHeight();
+    f.caption = control.textCopy();
+    f.disabled = control.disabledFlag();
+    f.disabledCaptionColor = kDisabledCaption;
+    f.setFont(control.fontSpec());
+    return f;
+}
+
+void drawFontCaption(kx::Graphics& graphics, const Text& text, const kx::RectF& rect, const kx::StringFormat& format,
+                     const FontSpec& font, COLORREF color) {
+    if (font.glow) {
+        GlowTextOptions options;
+        options.glowScale = font.glowScale;
+        options.fontName = font.face;
+        options.style = font.style;
+        options.size = static_cast<float>(font.size);
+        options.stringFormat = &format;
+        drawTextInRect(graphics, text, rect, static_cast<int>(color), static_cast<int>(font.glowColor), options);
+        return;
+    }
+    kx::Font drawFont;
+    drawFont.createFromName(font.face, static_cast<float>(font.size), font.style);
+    kx::SolidBrush brush;
+    brush.create(kx::colorToArgb(color, 254));
+    graphics.drawString(text, drawFont, brush, rect, format);
+}
 
 void paintSkinnedFace(kx::Graphics& graphics, SkinnedFace& face) {
     if (!face.keepClip) {

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "base/ByteBlock.h"
+#include "graphics/GraphicsTypes.h"
+#include "ui/controls/FontSpec.h"
 
 namespace kx {
 class Graphics;
@@ -14,7 +16,23 @@ class NinePatchSkin;
 class StringFormat;
 }  // namespace kx
 
+class Control;
+
 enum FaceStyle { FACE_TEXT = 0, FACE_PLAIN = 1, FACE_PICTURE = 2 };
+
+// One picture per state of a picture face.
+struct StatePictures {
+    ByteBlock normal, hover, pressed, disabled;
+
+    StatePictures() = default;
+    // A state left out shows the normal picture.
+    StatePictures(const ByteBlock& normalPicture, const std::optional<ByteBlock>& hoverPicture,
+                  const std::optional<ByteBlock>& pressedPicture, const std::optional<ByteBlock>& disabledPicture)
+        : normal(normalPicture),
+          hover(hoverPicture.value_or(normalPicture)),
+          pressed(pressedPicture.value_or(normalPicture)),
+          disabled(disabledPicture.value_or(normalPicture)) {}
+};
 
 // Everything a face is drawn from. Colours are 0x00BBGGRR. Members left at their defaults
 // stand for omitted arguments.
@@ -49,10 +67,36 @@ struct SkinnedFace {
     int pushed = 0;                  // with highlighted: the pressed look
     std::optional<int> accentColor;  // plain face's hover and pressed tint; faceColor omitted
     int keepClip = 0;                // neither set nor reset the clip
+
+    void setPictures(const StatePictures& p) {
+        normalPicture = p.normal;
+        hoverPicture = p.hover;
+        pressedPicture = p.pressed;
+        disabledPicture = p.disabled;
+    }
+    // The caption's colour and font from a control's font.
+    void setFont(const FontSpec& font) {
+        captionColor = static_cast<int>(font.color);
+        faceName = font.face;
+        size = font.size;
+        style = font.style;
+        glow = font.glow;
+        glowColor = static_cast<int>(font.glowColor);
+        glowScale = font.glowScale;
+    }
 };
+
+// A face of the control's size, caption, font, skin and disabled state, grey when disabled;
+// skinCopy receives the skin the face points to and must outlive it.
+SkinnedFace controlFace(const Control& control, kx::NinePatchSkin& skinCopy);
 
 // Draws the face into graphics; every GDI+ object it makes is released again.
 void paintSkinnedFace(kx::Graphics& graphics, SkinnedFace& face);
+
+// A caption in rect in the given colour: glowing through the text layers when the font
+// glows, else a plain string at alpha 254.
+void drawFontCaption(kx::Graphics& graphics, const Text& text, const kx::RectF& rect, const kx::StringFormat& format,
+                     const FontSpec& font, COLORREF color);
 
 struct TextSize {
     int width = 0, height = 0;

@@ -62,19 +62,7 @@ int ImageBox::create(const ImageBoxCreate& c) {
     placement_ = c.placement;
     picture_ = c.picture;
     decodePicture(0);
-    ControlCreate base;
-    base.parent = c.parent;
-    base.container = c.container;
-    base.x = c.x;
-    base.y = c.y;
-    base.width = c.width;
-    base.height = c.height;
-    base.backgroundColor = c.backColour;
-    base.backgroundAlpha = c.backAlpha;
-    base.visible = 1;
-    base.skin = c.skin;
-    base.kind = KIND_IMAGE_BOX;
-    return Control::create(base);
+    return Control::create(washedControlCreate(c, KIND_IMAGE_BOX));
 }
 
 void ImageBox::decodePicture(float rotation) {

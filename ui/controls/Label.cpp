@@ -2,14 +2,13 @@
 
 #include "ui/controls/ItemLifetime.h"
 
-#include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/GraphicsPath.h"
 #include "graphics/LayeredDrawing.h"
 #include "graphics/SolidBrush.h"
 #include "graphics/StringFormat.h"
+#include "ui/controls/FacePainter.h"
 #include "ui/core/WindowProperties.h"
-#include "ui/paint/TitleAndText.h"
 
 namespace {
 
@@ -67,19 +66,8 @@ int Label::create(const LabelCreate& c) {
     multiLine_ = c.multiLine;
     trimWithEllipsis_ = c.trimWithEllipsis;
     verticalAlignment_ = 1;
-    ControlCreate base;
-    base.parent = c.parent;
-    base.container = c.container;
-    base.x = c.x;
-    base.y = c.y;
-    base.width = c.width;
-    base.height = c.height;
+    ControlCreate base = washedControlCreate(c, KIND_LABEL);
     base.text = c.text;
-    base.backgroundColor = c.backColour;
-    base.backgroundAlpha = c.backAlpha;
-    base.visible = 1;
-    base.skin = c.skin;
-    base.kind = KIND_LABEL;
     return Control::create(base);
 }
 
@@ -139,22 +127,7 @@ void Label::paint(int state) {
 
     const FontSpec font = fontSpec();
     const kx::RectF box(0, 0, static_cast<float>(w), static_cast<float>(h));
-    if (font.glow) {
-        GlowTextOptions options;
-        options.glowScale = font.glowScale;
-        options.fontName = font.face;
-        options.style = font.style;
-        options.size = static_cast<float>(font.size);
-        options.stringFormat = &format;
-        drawTextInRect(graphics, layout.text, box, static_cast<int>(font.color), static_cast<int>(font.glowColor),
-                       options);
-    } else {
-        kx::Font drawFont;
-        drawFont.createFromName(font.face, static_cast<float>(font.size), font.style, 0);
-        kx::SolidBrush brush;
-        brush.create(kx::colorToArgb(font.color, 254));
-        graphics.drawString(layout.text, drawFont, brush, box, format);
-    }
+    drawFontCaption(graphics, layout.text, box, format, font, font.color);
     graphics.deleteGraphics();
     if (state == PAINT_REPAINT) composeToWindow();
 }

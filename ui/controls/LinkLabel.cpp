@@ -3,16 +3,15 @@
 #include "ui/controls/ItemLifetime.h"
 
 #include "base/SystemSeams.h"
-#include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/GraphicsPath.h"
 #include "graphics/LayeredDrawing.h"
 #include "graphics/Pen.h"
 #include "graphics/SolidBrush.h"
 #include "graphics/StringFormat.h"
+#include "ui/controls/FacePainter.h"
 #include "ui/core/RoutineCall.h"
 #include "ui/core/WindowProperties.h"
-#include "ui/paint/TitleAndText.h"
 
 namespace {
 
@@ -46,20 +45,9 @@ int LinkLabel::create(const LinkLabelCreate& c) {
         inset_ = 0;
         cornerValue_ = 0;
     }
-    ControlCreate base;
-    base.parent = c.parent;
-    base.container = c.container;
-    base.x = c.x;
-    base.y = c.y;
-    base.width = c.width;
-    base.height = c.height;
+    ControlCreate base = washedControlCreate(c, KIND_LINK);
     base.text = c.text;
-    base.backgroundColor = c.backColour;
-    base.backgroundAlpha = c.backAlpha;
     base.tabStop = 1;
-    base.visible = 1;
-    base.skin = c.skin;
-    base.kind = KIND_LINK;
     base.layoutValue1 = inset_;
     base.layoutValue2 = cornerValue_;
     const int index = Control::create(base);
@@ -150,21 +138,7 @@ void LinkLabel::paint(int state) {
     const FontSpec font = fontSpec();
     const COLORREF colour = hovered_ ? hoverColour_ : visited_ ? visitedColour_ : font.color;
     const Text caption = textCopy();
-    if (font.glow) {
-        GlowTextOptions options;
-        options.glowScale = font.glowScale;
-        options.fontName = font.face;
-        options.style = font.style;
-        options.size = static_cast<float>(font.size);
-        options.stringFormat = &format;
-        drawTextInRect(graphics, caption, box, static_cast<int>(colour), static_cast<int>(font.glowColor), options);
-    } else {
-        kx::Font drawFont;
-        drawFont.createFromName(font.face, static_cast<float>(font.size), font.style, 0);
-        kx::SolidBrush brush;
-        brush.create(kx::colorToArgb(colour, 254));
-        graphics.drawString(caption, drawFont, brush, box, format);
-    }
+    drawFontCaption(graphics, caption, box, format, font, colour);
 
     if (skinned) {
         skin.setTarget(0, 0, w, h);

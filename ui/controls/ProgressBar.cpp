@@ -5,15 +5,6 @@
 #include "ui/core/WindowRegistry.h"
 
 namespace {
-// The control's own size, from its rectangle (readable on a const control).
-int faceWidth(const Widget& w) {
-    const RECT r = w.absoluteRect();
-    return r.right - r.left;
-}
-int faceHeight(const Widget& w) {
-    const RECT r = w.absoluteRect();
-    return r.bottom - r.top;
-}
 constexpr int kTextHintAntiAliasGridFit = 3, kSmoothingAntiAlias = 4, kInterpolationHighQuality = 2;
 constexpr PayloadId kShimmerPictures[] = {PayloadId::shimmerStyle1, PayloadId::shimmerStyle2,
                                           PayloadId::shimmerStyle3};
@@ -30,17 +21,11 @@ int ProgressBar::create(const ProgressBarCreate& a) {
     barShape_ = a.barShape;
     position_ = a.position;
     borderColor_ = a.borderColor.value_or(0);
-    ControlCreate c;
-    c.parent = a.parent;
-    c.container = a.container;
-    c.x = a.x;
-    c.y = a.y;
-    c.width = a.width.value_or(150);
-    c.height = a.height.value_or(16);
+    ControlCreate c = controlCreateAt(a.parent, a.container, a.x, a.y, a.width.value_or(150), a.height.value_or(16),
+                                      KIND_PROGRESS_BAR);
     c.backgroundColor = a.backColor.value_or(0xFFFFFF);
     c.backgroundAlpha = a.backAlpha.value_or(50);
     c.tabStop = 0;  // the bar never takes the focus
-    c.kind = KIND_PROGRESS_BAR;
     const int index = Control::create(c);
     shimmerStyle_ = a.shimmerStyle;
     shimmerPicture_.reset();
@@ -101,8 +86,8 @@ void ProgressBar::paint(int state) {
             graphics.setTextRenderingHint(kTextHintAntiAliasGridFit);
             const FontSpec font = fontSpec();
             ProgressFace f;
-            f.width = faceWidth(*this);
-            f.height = faceHeight(*this);
+            f.width = faceWidth();
+            f.height = faceHeight();
             f.maximum = maximum_;
             f.position = position_;
             f.showText = showText_;
@@ -128,8 +113,8 @@ void ProgressBar::paint(int state) {
 
 void ProgressBar::drawShimmer(kx::Graphics& graphics) const {
     if (!shimmerPicture_) return;
-    const int h = faceHeight(*this);
-    const int fill = shimmerFillWidth(position_, maximum_, faceWidth(*this));
+    const int h = faceHeight();
+    const int fill = shimmerFillWidth(position_, maximum_, faceWidth());
     graphics.setClipRect(0, 0, static_cast<float>(fill), static_cast<float>(h));
     graphics.drawImageRectRect(*shimmerPicture_, static_cast<float>(shimmerOffset_), 0,
                                static_cast<float>(shimmerWidth_), static_cast<float>(h), 0, 0,
@@ -148,7 +133,7 @@ void ProgressBar::onTimer(std::uintptr_t, std::uintptr_t, std::uintptr_t id, std
     } else if (id == shimmerStepTimer_) {
         repaint();
         shimmerOffset_ += kShimmerStride;
-        if (shimmerOffset_ > faceWidth(*this)) {
+        if (shimmerOffset_ > faceWidth()) {
             killTimer(shimmerStepTimer_);
             shimmerStepTimer_ = 0;
         }

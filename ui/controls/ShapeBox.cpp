@@ -54,18 +54,10 @@ int ShapeBox::create(const ShapeBoxCreate& c) {
     fillAlpha_ = c.fillAlpha;
     blurColour_ = c.blurColour;
     blurMargin_ = (style_ == SHAPE_STYLE_INNER_BLUR || style_ == SHAPE_STYLE_OUTER_BLUR) ? kBlurDivisor : 0;
-    ControlCreate base;
-    base.parent = c.parent;
-    base.container = c.container;
-    base.x = c.x;
-    base.y = c.y;
+    ControlCreate base = washedControlCreate(c, KIND_SHAPE_BOX);
     base.width = c.width.value_or(200);
     base.height = c.height.value_or(160);
     base.backgroundColor = c.backColour.value_or(-1);
-    base.backgroundAlpha = c.backAlpha;
-    base.visible = 1;
-    base.skin = c.skin;
-    base.kind = KIND_SHAPE_BOX;
     return Control::create(base);
 }
 

@@ -22,9 +22,9 @@
 // The background cross-fade's window timer.
 constexpr UINT_PTR kCrossFadeTimerId = 768;
 
-// Arguments of Form::attachToWindow; every member not set keeps its default.
-struct AttachOptions {
-    HWND ownerWindow = nullptr;
+// What attaching to a window and creating one take alike; every member not set keeps its
+// default.
+struct FormOptions {
     ByteBlock backgroundImage;
     int backgroundLayout = 0;
     int backgroundColor = -1;  // 0x00BBGGRR, -1 none
@@ -47,6 +47,11 @@ struct AttachOptions {
     bool thinBorder = false;
 };
 
+// Arguments of Form::attachToWindow.
+struct AttachOptions : FormOptions {
+    HWND ownerWindow = nullptr;
+};
+
 // Arguments of Form::attachToChildWindow; an embedded form is never layered, follows no
 // owner, plays no animations and has no drop shadow.
 struct AttachChildOptions {
@@ -67,37 +72,17 @@ struct AttachChildOptions {
 };
 
 // Arguments of Form::create; a position left out centres the window.
-struct CreateOptions {
+struct CreateOptions : FormOptions {
     HWND ownerWindow = nullptr;
     std::optional<int> x, y;
     int width = 420;
     int height = 300;
     bool visible = true;
     Text title;
-    ByteBlock backgroundImage;
-    int backgroundLayout = 0;
-    int backgroundColor = -1;
-    int backgroundAlpha = 255;
-    bool draggable = true;
-    bool resizable = false;
-    bool clickThrough = false;
-    bool followOwner = false;
-    bool layered = true;
     bool modal = false;
     RoutineAddress createdRoutine = 0;
-    kx::NinePatchSkin skin;
-    bool border = false;
-    int borderColor = 0;
-    bool roundedCorners = false;
-    int showAnimation = 0;
-    int closeAnimation = 0;
-    bool showTitle = true;
-    ByteBlock icon;
     bool topmost = false;
     bool showInTaskbar = true;
-    int captionButtons = 0;
-    int captionButtonStyle = 0;
-    bool thinBorder = false;
 };
 
 struct OverlayImage {
@@ -377,6 +362,11 @@ private:
     int claimWindowRecord();
     int frameSkinLoaded = 0;  // the skin given to create or attach was loaded
     // An embedded form keeps its layout even without a picture.
+    // False for a window that is already a form, or when this form has a window; else the
+    // class of an earlier create is given up.
+    bool prepareAttach(HWND window);
+    // The size and the options that attaching and creating take alike.
+    void takeOptions(const FormOptions& o, int width, int height);
     void prepareBackground(const ByteBlock& picture, int layout, int color, int alpha,
                            bool embedding = false);
     int bindWindowRecord(HWND window);

@@ -55,13 +55,37 @@ void Form::takeOverProcedure(HWND window, const WindowRecord& record) {
     writeProp(window, prop::previousProc, static_cast<std::intptr_t>(fallbackProcedure));
 }
 
-HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
+bool Form::prepareAttach(HWND window) {
     if (readProp(window, prop::foreignRegistryIndex) > 0 || readProp(window, prop::registryIndex) > 0 || formWindowHandle)
-        return nullptr;
+        return false;
     if (!className.empty()) {
         unregisterWindowClass(className);
         className.clear();
     }
+    return true;
+}
+
+void Form::takeOptions(const FormOptions& o, int width, int height) {
+    firstPaintPending = 1;
+    formWidth = width;
+    formHeight = height;
+    showTitle = o.showTitle;
+    auxValue(0);
+    prepareBackground(o.backgroundImage, o.backgroundLayout, o.backgroundColor, o.backgroundAlpha);
+    draggable = o.draggable;
+    resizable = o.resizable;
+    borderColor = o.borderColor;
+    layered = o.layered;
+    closeAnimation = o.closeAnimation;
+    showAnimation = o.showAnimation;
+    border = o.border;
+    thinBorder = o.thinBorder;
+    iconImage = o.icon;
+    captionButtonStyle = o.captionButtonStyle;
+}
+
+HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
+    if (!prepareAttach(window)) return nullptr;
     embedded = 0;
 
     HWND parent = GetParent(window);
@@ -75,24 +99,8 @@ HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
     // window by a pixel in each direction when it is moved to follow its owner.
     const int w = r.right - r.left, h = r.bottom - r.top;
 
-    firstPaintPending = 1;
-    formWidth = w;
-    formHeight = h;
-    showTitle = o.showTitle;
-    auxValue(0);
-    prepareBackground(o.backgroundImage, o.backgroundLayout, o.backgroundColor, o.backgroundAlpha);
-
-    draggable = o.draggable;
-    resizable = o.resizable;
-    borderColor = o.borderColor;
-    layered = o.layered;
+    takeOptions(o, w, h);
     ownerWindow = o.ownerWindow;
-    closeAnimation = o.closeAnimation;
-    showAnimation = o.showAnimation;
-    border = o.border;
-    thinBorder = o.thinBorder;
-    iconImage = o.icon;
-    captionButtonStyle = o.captionButtonStyle;
     if (!layered && !parent) deferredFirstPaint = 1;
 
     fadePlainBackground(backgroundLayout == 1);
@@ -146,12 +154,7 @@ HWND Form::attachToWindow(HWND window, const AttachOptions& o) {
 
 // A child window, or a popup moved into its host, becomes a form embedded in another window.
 HWND Form::attachToChildWindow(HWND window, const AttachChildOptions& o) {
-    if (readProp(window, prop::foreignRegistryIndex) > 0 || readProp(window, prop::registryIndex) > 0 || formWindowHandle)
-        return nullptr;
-    if (!className.empty()) {
-        unregisterWindowClass(className);
-        className.clear();
-    }
+    if (!prepareAttach(window)) return nullptr;
     stripFrameStyles(window);
     if (GetWindowLongPtrA(window, GWL_STYLE) & WS_POPUP) {
         if (!o.hostWindow) return nullptr;

@@ -47,26 +47,11 @@ HWND Form::create(const CreateOptions& o) {
         y = o.y ? *o.y : centred(0, workAreaHeight(), height);
     }
 
-    formWidth = width;
-    formHeight = height;
-    showTitle = o.showTitle;
-    firstPaintPending = 1;
-    auxValue(0);
-    prepareBackground(o.backgroundImage, o.backgroundLayout, o.backgroundColor, o.backgroundAlpha);
-    draggable = o.draggable;
-    resizable = o.resizable;
-    borderColor = o.borderColor;
-    layered = o.layered;
+    takeOptions(o, width, height);
     modal = o.modal;
     createdRoutine = o.createdRoutine;
-    closeAnimation = o.closeAnimation;
-    showAnimation = o.showAnimation;
-    border = o.border;
     roundedCorners = o.roundedCorners;
-    thinBorder = o.thinBorder;
-    iconImage = o.icon;
     disabledWindowsRestored = 0;
-    captionButtonStyle = o.captionButtonStyle;
     if (!layered) deferredFirstPaint = 1;
     fadePlainBackground(false);
     setBackgroundBitmap(backgroundImage);

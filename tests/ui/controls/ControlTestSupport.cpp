@@ -18,14 +18,7 @@ std::uint32_t probeFace(int state) {
 
 int ProbeControl::createAt(HWND parent, int x, int y, int width, int height, int kind, int tabStop,
                            int container) {
-    ControlCreate c;
-    c.parent = parent;
-    c.container = container;
-    c.x = x;
-    c.y = y;
-    c.width = width;
-    c.height = height;
-    c.kind = kind;
+    ControlCreate c = controlCreateAt(parent, container, x, y, width, height, kind);
     c.tabStop = tabStop;
     return create(c);
 }
