@@ -25,4 +25,16 @@ inline double median(std::vector<double> samples) {
     return samples[samples.size() / 2];
 }
 
+// The median, in milliseconds, of a step timed `runs` times.
+template <typename Step>
+double medianMs(int runs, Step&& step) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        const double t0 = now();
+        step();
+        ms.push_back((now() - t0) * 1e3);
+    }
+    return median(ms);
+}
+
 }  // namespace bench

@@ -19,6 +19,7 @@
 #include "ui/paint/WindowCompositor.h"
 
 #include "bench/BenchClock.h"
+#include "bench/ui/controls/BenchHost.h"
 
 namespace {
 
@@ -28,37 +29,6 @@ using bench::now;
 
 using bench::median;
 
-template <typename Step>
-double timeMs(int runs, Step&& step) {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        const double t0 = now();
-        step();
-        ms.push_back((now() - t0) * 1e3);
-    }
-    return median(ms);
-}
-
-void pump(DWORD ms) {
-    const DWORD end = GetTickCount() + ms;
-    MSG msg;
-    do {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        Sleep(1);
-    } while (static_cast<LONG>(GetTickCount() - end) < 0);
-}
-
-LRESULT CALLBACK plainProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
-
-HWND makeWindow() {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = plainProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "KxButtonBench";
-    RegisterClassA(&wc);
-    return CreateWindowExA(0, wc.lpszClassName, "bench", WS_POPUP, 50, 50, 588, 438, nullptr, nullptr,
-                           wc.hInstance, nullptr);
-}
 
 void print(const char* name, double ms) {
     std::printf("%s %.3f ms\n", name, ms);
@@ -75,16 +45,8 @@ long long leftBehind(const kx::SurfaceCounters& before) {
 int main() {
     gdiplusToken = startGdiplus();
     loadGlyphStrips();
-    HWND window = makeWindow();
-    Form form;
-    AttachOptions o;
-    o.backgroundColor = 0xFFFFFF;
-    o.border = true;
-    o.roundedCorners = true;
-    form.attachToWindow(window, o);
-    ShowWindow(window, SW_SHOWNOACTIVATE);
-    UpdateWindow(window);
-    pump(100);
+    bench::Host host;
+    HWND window = host.window.get();
 
     Button install;
     install.createImageButton(window, 0, 168, 300, 251, 62, payloadBytes(PayloadId::installButtonNormal),
@@ -106,14 +68,14 @@ int main() {
     bar.create(pc);
     bar.paint(PAINT_REPAINT);
 
-    const double hoverFace = timeMs(50, [&] {
+    const double hoverFace = bench::medianMs(50, [&] {
         kx::MemorySurface face = install.renderStateFace(1);
         kx::MemorySurface composed = composeWindow(window, nullptr, 255, install.itemIndex());
     });
-    const double faceOnly = timeMs(50, [&] { kx::MemorySurface face = install.renderStateFace(1); });
+    const double faceOnly = bench::medianMs(50, [&] { kx::MemorySurface face = install.renderStateFace(1); });
     const double composeOnly =
-        timeMs(50, [&] { kx::MemorySurface composed = composeWindow(window, nullptr, 255, install.itemIndex()); });
-    const double barPaint = timeMs(50, [&] { bar.paint(PAINT_NORMAL); });
+        bench::medianMs(50, [&] { kx::MemorySurface composed = composeWindow(window, nullptr, 255, install.itemIndex()); });
+    const double barPaint = bench::medianMs(50, [&] { bar.paint(PAINT_NORMAL); });
     double tick = 0;
     {
         std::vector<double> ms;
@@ -130,20 +92,20 @@ int main() {
         tick = median(ms);
     }
     int position = 0;
-    const double step = timeMs(50, [&] {
+    const double step = bench::medianMs(50, [&] {
         bar.position(++position % 100);
         (void)0;
     });
     kx::MemorySurface frame = composeWindow(window);
-    const double present = timeMs(100, [&] { kx::updateLayeredWindow(window, frame.dc(), 255); });
+    const double present = bench::medianMs(100, [&] { kx::updateLayeredWindow(window, frame.dc(), 255); });
     frame.reset();
 
     // What a hover fade, a check animation and a progress step leave behind, on the real timers.
     const kx::SurfaceCounters before = kx::surfaceCounters();
     sendItemMessage(install.itemIndex(), window, WM_MOUSEHOVER, 0, 0);
-    for (int i = 0; i < 100 && !install.transitions().empty(); ++i) pump(20);
+    for (int i = 0; i < 100 && !install.transitions().empty(); ++i) painttest::pumpMessages(20);
     agree.checked(1);
-    for (int i = 0; i < 100 && agree.checkTimer(); ++i) pump(20);
+    for (int i = 0; i < 100 && agree.checkTimer(); ++i) painttest::pumpMessages(20);
     bar.position(42);
     const long long left = leftBehind(before);
 

@@ -18,34 +18,13 @@
 #include "ui/paint/WindowCompositor.h"
 
 #include "bench/BenchClock.h"
+#include "bench/ui/controls/BenchHost.h"
 
 namespace {
 
 using bench::now;
 
 using bench::median;
-
-void pump(DWORD ms) {
-    const DWORD end = GetTickCount() + ms;
-    MSG msg;
-    do {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        Sleep(1);
-    } while (static_cast<LONG>(GetTickCount() - end) < 0);
-}
-
-LRESULT CALLBACK plainProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
-
-HWND makeWindow() {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = plainProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.lpszClassName = "KxControlBench";
-    RegisterClassA(&wc);
-    return CreateWindowExA(0, wc.lpszClassName, "bench", WS_POPUP, 50, 50, 588, 438, nullptr, nullptr,
-                           wc.hInstance, nullptr);
-}
 
 // The install button's size; its face a solid fill, what a fade blends over it.
 class BenchControl : public Control {
@@ -76,16 +55,8 @@ struct PresentCounter {
 
 int main() {
     gdiplusToken = startGdiplus();
-    HWND window = makeWindow();
-    Form form;
-    AttachOptions o;
-    o.backgroundColor = 0xFFFFFF;
-    o.border = true;
-    o.roundedCorners = true;
-    form.attachToWindow(window, o);
-    ShowWindow(window, SW_SHOWNOACTIVATE);
-    UpdateWindow(window);
-    pump(100);
+    bench::Host host;
+    HWND window = host.window.get();
 
     BenchControl button;
     ControlCreate c;
@@ -170,7 +141,7 @@ int main() {
     // What a whole fade leaves behind, on the real timer.
     const kx::SurfaceCounters before = kx::surfaceCounters();
     button.startTransition(picture());
-    for (int i = 0; i < 200 && !button.transitions().empty(); ++i) pump(20);
+    for (int i = 0; i < 200 && !button.transitions().empty(); ++i) painttest::pumpMessages(20);
     const kx::SurfaceCounters after = kx::surfaceCounters();
     kx::setLayeredFrameObserver(nullptr, nullptr);
 

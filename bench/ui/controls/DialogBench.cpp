@@ -15,6 +15,7 @@
 #include "ui/paint/PaintSeams.h"
 
 #include "bench/BenchClock.h"
+#include "bench/ui/controls/BenchHost.h"
 
 namespace {
 
@@ -23,19 +24,6 @@ using bench::now;
 using bench::median;
 
 void noSleep(int) {}
-
-LRESULT CALLBACK plainProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
-
-HWND makeWindow() {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = plainProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.lpszClassName = "KxDialogBench";
-    RegisterClassA(&wc);
-    return CreateWindowExA(0, wc.lpszClassName, "bench", WS_POPUP, 50, 50, 588, 438, nullptr, nullptr,
-                           wc.hInstance, nullptr);
-}
 
 MessageDialog dialog;
 double showStart = 0;
@@ -74,15 +62,8 @@ void CALLBACK measureFaces(HWND, UINT, UINT_PTR id, DWORD) {
 int main() {
     gdiplusToken = startGdiplus();
     animationSleep = &noSleep;
-    HWND window = makeWindow();
-    Form form;
-    AttachOptions o;
-    o.backgroundColor = 0xFFFFFF;
-    o.border = true;
-    o.roundedCorners = true;
-    form.attachToWindow(window, o);
-    ShowWindow(window, SW_SHOWNOACTIVATE);
-    UpdateWindow(window);
+    bench::Host host;
+    HWND window = host.window.get();
 
     MessageDialogShow args;
     args.text = "未找到设备";

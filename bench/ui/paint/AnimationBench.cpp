@@ -21,6 +21,7 @@
 #include "ui/paint/ShowAnimations.h"
 #include "ui/paint/WindowCompositor.h"
 
+#include "PaintTestSupport.h"
 #include "bench/BenchClock.h"
 
 namespace {
@@ -64,28 +65,14 @@ void timedSleep(int ms) {
     }
 }
 
-LRESULT CALLBACK plainProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
-
-HWND makeWindow(int w, int h) {
-    static const bool registered = [] {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = plainProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "KxAnimationBench";
-        return RegisterClassA(&wc) != 0;
-    }();
-    (void)registered;
-    return CreateWindowExA(0, "KxAnimationBench", "", WS_POPUP, 50, 50, w, h, nullptr, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
-}
-
 struct BenchForm {
-    BenchForm(int w, int h) : window(makeWindow(w, h)) {
+    BenchForm(int w, int h) : host(50, 50, w, h), window(host.get()) {
         AttachOptions o;
         o.layered = true;
         o.backgroundColor = 0x996633;
         o.border = true;
         o.borderColor = 0x606060;
+        o.showTitle = false;  // the test window's text is no title of the model
         form.attachToWindow(window, o);
         ShowWindow(window, SW_SHOWNOACTIVATE);
         UpdateWindow(window);
@@ -93,10 +80,8 @@ struct BenchForm {
         // start, so that a run's own composition replaces it and the run's net count is its own.
         composeWindow(window);
     }
-    ~BenchForm() {
-        if (IsWindow(window)) DestroyWindow(window);
-    }
-    Form form;
+    Form form;  // outlives its window, whose procedure it is
+    painttest::TestWindow host;
     HWND window;
 };
 

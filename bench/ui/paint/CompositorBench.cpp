@@ -24,16 +24,6 @@ namespace {
 
 using bench::now;
 
-double medianMs(int runs, const std::function<void()>& frame) {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        const double t0 = now();
-        frame();
-        ms.push_back((now() - t0) * 1e3);
-    }
-    std::nth_element(ms.begin(), ms.begin() + runs / 2, ms.end());
-    return ms[static_cast<size_t>(runs / 2)];
-}
 
 std::uint32_t pattern(int x, int y) {
     return 0xFF000000u | ((x * 3 & 0xFF) << 16) | ((y * 5 & 0xFF) << 8) | ((x ^ y) & 0xFF);
@@ -100,9 +90,9 @@ int main() {
         pictures.push_back(decodedPicture(f.rect.right - f.rect.left, f.rect.bottom - f.rect.top));
 
     const int runs = 300;
-    const double presentPath = medianMs(runs, [&] { composeWindowIntoCache(window.get()); });
-    const double literal = medianMs(runs, [&] { composeWindow(window.get()); });
-    const double naive = medianMs(runs, [&] {
+    const double presentPath = bench::medianMs(runs, [&] { composeWindowIntoCache(window.get()); });
+    const double literal = bench::medianMs(runs, [&] { composeWindow(window.get()); });
+    const double naive = bench::medianMs(runs, [&] {
         kx::MemorySurface s = kx::createBlankDCForRect(RECT{0, 0, W, H});
         kx::Graphics g;
         g.createFromHdc(s.dc());
@@ -115,11 +105,11 @@ int main() {
     });
     const int buttonItem = items[0]->itemIndex();
     const double partialInCache =
-        medianMs(runs, [&] { composeWindowPartIntoCache(window.get(), nullptr, 255, buttonItem); });
-    const double partialLiteral = medianMs(runs, [&] { composeWindow(window.get(), nullptr, 255, buttonItem); });
-    const double composeAndPresent = medianMs(runs, [&] { form.present(window.get()); });
+        bench::medianMs(runs, [&] { composeWindowPartIntoCache(window.get(), nullptr, 255, buttonItem); });
+    const double partialLiteral = bench::medianMs(runs, [&] { composeWindow(window.get(), nullptr, 255, buttonItem); });
+    const double composeAndPresent = bench::medianMs(runs, [&] { form.present(window.get()); });
     HDC cache = surfaceProperty(window.get(), prop::imageCache);
-    const double updateOnly = medianMs(runs, [&] { kx::updateLayeredWindow(window.get(), cache, 255); });
+    const double updateOnly = bench::medianMs(runs, [&] { kx::updateLayeredWindow(window.get(), cache, 255); });
 
     auto surfacesPerFrame = [](int n, const std::function<void()>& frame) {
         painttest::SurfaceCountScope counts;
