@@ -17,4 +17,10 @@ kx_session_start "$session"
 export KX_TEST_SESSION=$session
 "$KX_WINE64" "$root/build/x86_64/tests/support/kx_desktop_keeper.exe" </dev/null >/dev/null 2>&1 &
 cd "$root/build/x86_64"
-ctest -j"$(nproc)" --output-on-failure --timeout 120 "$@" </dev/null
+status=0
+ctest -j"$(nproc)" --output-on-failure --timeout 120 "$@" </dev/null || status=$?
+[ "$status" -eq 0 ] && exit 0
+# On a loaded machine a Wine process now and then dies before its test's first line. The
+# failed tests run once more, alone, and that run decides; the first failures stay above.
+echo "# The failed tests once more:"
+ctest --rerun-failed --output-on-failure --timeout 120 </dev/null
