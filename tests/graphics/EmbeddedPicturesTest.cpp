@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/Bitmap.h"
+#include "graphics/Graphics.h"
 #include "graphics/ImageStrip.h"
 #include "graphics/NinePatchSkin.h"
 #include "payload/PayloadTable.h"
@@ -122,9 +123,9 @@ TEST(EmbeddedPictures, StripsCutIntoTheirFrames) {
     }
 }
 
-// Each dialog button face stretches as a 4-pixel left cap, a 1-pixel tile and a 5-pixel
-// right cap, and never in height.
-TEST(EmbeddedPictures, DialogButtonFacesAreSkinsWithThreeColumnSlices) {
+// Each dialog button face stretches across as a 4-pixel left cap, a 1-pixel tile and a
+// 5-pixel right cap, and down as 10-pixel top and bottom caps round a 1-pixel tile.
+TEST(EmbeddedPictures, DialogButtonFacesAreSkinsWithNineSlices) {
     ImageStrip strip = loadedStrip(PayloadId::dialogButtonStrip, kPurple);
     ASSERT_EQ(strip.frameCount(), 3);
     for (int n = 1; n <= 3; ++n) {
@@ -133,13 +134,48 @@ TEST(EmbeddedPictures, DialogButtonFacesAreSkinsWithThreeColumnSlices) {
         ASSERT_EQ(skin.load(strip.frameBytes(n)), 1);
         const NinePatchState& s = skin.state(1);
         EXPECT_EQ(s.wholeImage, 0);
-        const RectF zero{0, 0, 0, 0};
-        const RectF expected[9] = {{0, 0, 4, 24}, zero, {8, 0, 5, 24}, zero, zero, {6, 0, 1, 24}, zero, zero, zero};
+        const RectF expected[9] = {
+            {0, 0, 4, 10}, {0, 14, 4, 10}, {8, 0, 5, 10}, {8, 14, 5, 10},  // corners
+            {0, 12, 4, 1}, {6, 0, 1, 10},  {8, 12, 5, 1}, {6, 14, 1, 10},  // edges
+            {6, 12, 1, 1},                                                 // centre
+        };
         for (int k = 0; k < 9; ++k) {
             EXPECT_EQ(s.slices[k].X, expected[k].X) << "slice " << k;
             EXPECT_EQ(s.slices[k].Y, expected[k].Y) << "slice " << k;
             EXPECT_EQ(s.slices[k].Width, expected[k].Width) << "slice " << k;
             EXPECT_EQ(s.slices[k].Height, expected[k].Height) << "slice " << k;
+        }
+    }
+}
+
+// The dialog's buttons are 80 x 25 and wear the three faces as one skin's normal, hover
+// and pressed states: each state covers the button to its last row, which ends in the
+// face's own bottom rim.
+TEST(EmbeddedPictures, DialogButtonFacesFillTheDialogsButtons) {
+    constexpr int kWidth = 80, kHeight = 25;
+    ImageStrip strip = loadedStrip(PayloadId::dialogButtonStrip, kPurple);
+    ASSERT_EQ(strip.frameCount(), 3);
+    NinePatchSkin skin;
+    ASSERT_EQ(skin.load(strip.frameBytes(1), strip.frameBytes(2), strip.frameBytes(3)), 1);
+    skin.setTarget(0, 0, kWidth, kHeight);
+    void (NinePatchSkin::*const drawState[])(Graphics&) const = {&NinePatchSkin::drawState1, &NinePatchSkin::drawState2,
+                                                                 &NinePatchSkin::drawState3};
+    for (int state = 1; state <= 3; ++state) {
+        SCOPED_TRACE(state);
+        Decoded face(strip.frameBytes(state));
+        Bitmap button;
+        ASSERT_EQ(button.createBlank(kWidth, kHeight), 1);
+        {
+            Graphics g;
+            ASSERT_EQ(g.fromImage(button), 1);
+            (skin.*drawState[state - 1])(g);
+        }
+        // Between the caps' rounded corners every pixel is the opaque face.
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 4; x < kWidth - 5; ++x) ASSERT_EQ(alphaOf(button.getPixel(x, y)), 255u) << x << ',' << y;
+        for (int x = 4; x < kWidth - 5; ++x) {
+            EXPECT_EQ(button.getPixel(x, 0), face.at(6, 0)) << x;
+            EXPECT_EQ(button.getPixel(x, kHeight - 1), face.at(6, 23)) << x;
         }
     }
 }
@@ -189,12 +225,12 @@ TEST(EmbeddedPictures, StreakAndShimmerRows) {
     for (int x = 0; x < 481; ++x) {
         EXPECT_EQ(alphaOf(streak.at(x, 0)), 0u) << x;
         EXPECT_EQ(alphaOf(streak.at(x, 6)), 0u) << x;
-        if (x >= 107 && x <= 364) {
+        // Opaque white over 107..364 exactly: the streak fades from both ends on.
+        if (x >= 107 && x <= 364)
             EXPECT_EQ(streak.at(x, 2), 0xFFFFFFFFu) << x;
-        }
+        else
+            EXPECT_LT(alphaOf(streak.at(x, 2)), 255u) << x;
     }
-    EXPECT_LT(alphaOf(streak.at(0, 2)), 255u);
-    EXPECT_LT(alphaOf(streak.at(480, 2)), 255u);
 
     Decoded shimmer1(PayloadId::shimmerStyle1);
     for (int x = 0; x < 90; ++x) EXPECT_EQ(alphaOf(shimmer1.at(x, 23)), 0u) << x;

@@ -541,9 +541,15 @@ def join_group_icon():
 
 # ---------------------------------------------------------------- message dialog
 
+# Guide pixels of a dialog button face: two in the second row part the columns into a
+# 4-pixel left cap, a 1-pixel tile at column 6 and a 5-pixel right cap; two in the second
+# column part the rows into 10-pixel top and bottom caps round a 1-pixel tile at row 12, so
+# that the 24-pixel face fills the dialog's 25-pixel buttons.
+DIALOG_FACE_GUIDES = [(1, 11), (1, 13), (5, 1), (7, 1)]
+
+
 def dialog_button_face(top, bottom, rim):
-    """13 x 24: a 4-pixel left cap, a 1-pixel tile at column 6 and a 5-pixel right cap,
-    told apart by the two guide pixels in the second row."""
+    """13 x 24, with the guide pixels above."""
     S = SS * 2
     W, H = 13 * S, 24 * S
     im = Image.new("RGBA", (W, H), (0, 0, 0, 0))
@@ -554,8 +560,8 @@ def dialog_button_face(top, bottom, rim):
           mask_layer((W, H), lambda d: d.rounded_rectangle((S, S, W - S - 1, H / 2), radius=2 * S, fill=255)))
     paint(im, rim, mask_layer((W, H), lambda d: d.rounded_rectangle(shape, radius=3 * S, outline=255, width=S)))
     f = down(im, (13, 24))
-    f.putpixel((5, 1), MAGENTA)
-    f.putpixel((7, 1), MAGENTA)
+    for xy in DIALOG_FACE_GUIDES:
+        f.putpixel(xy, MAGENTA)
     return f
 
 
@@ -704,7 +710,9 @@ def tv_streak():
         if y not in rows:
             return 0
         _, peak, plateau = rows[y]
-        return peak * bell(x, 235.5, 245, plateau)
+        b = bell(x, 235.5, 245, plateau)
+        # The fade's first steps would round back to the peak and widen the plateau.
+        return peak if b == 1.0 else min(peak - 1, peak * b)
     return alpha_picture(w, h, colour, a)
 
 
@@ -794,8 +802,14 @@ def verify(out):
     dialog = pics["dialogButtonStrip.png"].convert("RGBA").load()
     for left in (0, 14, 28):
         marks = [(x, y) for x in range(13) for y in range(24) if dialog[left + x, y] == MAGENTA]
-        if marks != [(5, 1), (7, 1)]:
-            fail(f"dialog button face at {left} has guide pixels {marks}")
+        columns = [x for x, y in marks if y == 1 and x != 1]
+        rows = [y for x, y in marks if x == 1 and y != 1]
+        # A face stretches only along a direction with two guides round a tile; without the
+        # second column's pair it keeps its 24 rows and leaves the button's last row bare.
+        if len(marks) != 4 or len(columns) != 2 or columns[1] - columns[0] != 2 \
+                or len(rows) != 2 or rows[1] - rows[0] != 2:
+            fail(f"dialog button face at {left} has guide pixels {marks}, not a pair round a "
+                 f"one-pixel tile in both its second row and its second column")
     tick = pics["checkMark.png"].convert("RGBA")
     for r, g, b, a in tick.getdata():
         if a not in (0, 255) or (a == 0 and (r + g + b) // 3 < 160) or (a == 255 and (r, g, b) != GREEN):
@@ -803,8 +817,10 @@ def verify(out):
     streak = pics["tvStreakPicture.png"].convert("RGBA").load()
     if any(streak[x, y][3] for x in range(481) for y in (0, 6)):
         fail("tvStreakPicture rows 0 and 6 must be transparent")
-    if any(streak[x, 2] != (255, 255, 255, 255) for x in range(107, 365)):
-        fail("tvStreakPicture row 2 must be opaque white over 107..364")
+    opaque = [x for x in range(481) if streak[x, 2][3] == 255]
+    if opaque != list(range(107, 365)) or any(streak[x, 2] != (255, 255, 255, 255) for x in opaque):
+        fail(f"tvStreakPicture row 2 must be opaque white over 107..364 and nowhere else, "
+             f"not over {opaque[0] if opaque else None}..{opaque[-1] if opaque else None}")
     s3 = pics["shimmerStyle3.png"].convert("RGBA").load()
     if max(s3[x, 5][3] for x in range(126)) != 244 or (0, 222, 255, 244) not in [s3[x, 5] for x in range(126)]:
         fail("shimmerStyle3 row 5 must reach alpha 244 in (0, 222, 255)")
