@@ -214,7 +214,9 @@ TEST(CaptionButtonBarPress, KeepsThePressWhileTheButtonIsHeld) {
         button.set(false);
         toWindow(w, WM_LBUTTONUP, 112, 22, false);
         ASSERT_EQ(clicks.size(), row.clicks) << row.road;
-        if (row.clicks) EXPECT_EQ(clicks[0], (std::vector<std::uintptr_t>{static_cast<std::uintptr_t>(x.index), 1}));
+        if (row.clicks) {
+            EXPECT_EQ(clicks[0], (std::vector<std::uintptr_t>{static_cast<std::uintptr_t>(x.index), 1}));
+        }
         EXPECT_EQ(x.bar.pressedItem(), 0) << row.road;
     }
 }
