@@ -9,6 +9,7 @@
 #include "base/SystemSeams.h"
 #include "tests/ui/controls/ControlTestSupport.h"
 #include "tests/ui/paint/PaintTestSupport.h"
+#include "ui/controls/CaptionButtonBar.h"
 #include "ui/controls/MessageDialog.h"
 #include "ui/core/WindowRegistry.h"
 
@@ -183,8 +184,8 @@ TEST_F(DialogTest, ALongMessageWidensTheBoxToSixHundredThenGrowsItsHeight) {
 }
 
 // What an open box presents: its size and caption and, item by item, each control's kind
-// and text, marked when the control is not a member of the dialog being shown.
-std::vector<std::string> presented(HWND w, const MessageDialog& dialog) {
+// and text, marked when the control belongs to neither the dialog being shown nor its form.
+std::vector<std::string> presented(HWND w, MessageDialog& dialog) {
     RECT r{};
     GetWindowRect(w, &r);
     char caption[128] = {};
@@ -197,7 +198,8 @@ std::vector<std::string> presented(HWND w, const MessageDialog& dialog) {
         const ItemRecord* item = record->item(i);
         if (!item || item->free || !item->object) continue;
         const char* object = reinterpret_cast<const char*>(item->object);
-        const bool member = object >= own && object < own + sizeof dialog;
+        const bool member = (object >= own && object < own + sizeof dialog) ||
+                            item->object == &*dialog.form().captionBar;
         seen.push_back(std::to_string(item->kind) + " " + item->object->textCopy() + (member ? "" : " (foreign)"));
     }
     return seen;
