@@ -190,7 +190,7 @@ int CaptionButtonBar::setItemValue(int item, int value) {
 int CaptionButtonBar::itemValue(int item) const { return valueMode_ && valid(item) ? this->item(item).value : 0; }
 
 int CaptionButtonBar::clearItemValues(std::optional<int> item) {
-    if (!valueMode_) return 0;
+    if (!valueMode_ || (item && !valid(*item))) return 0;
     for (int n = 1; n <= itemCount(); ++n) {
         if (item && *item != n) continue;
         const int old = at(n).value;
@@ -216,12 +216,25 @@ void CaptionButtonBar::releaseMembers() {
     strip_.clear();
 }
 
+// A press outlives the pointer's trip off its item only while the button is held; the
+// button may have gone up outside the bar, where the bar hears no release.
+bool CaptionButtonBar::pressHeld() {
+    if (pressedItem_ && GetKeyState(VK_LBUTTON) >= 0) pressedItem_ = 0;
+    return pressedItem_ != 0;
+}
+
 void CaptionButtonBar::onMouseMove(int x, int y) {
     hotItem_ = hitTest(x, y);
     if (hotItem_ == previousHotItem_) return;
     if (valid(previousHotItem_)) drawItem(previousHotItem_, 1, 1, 0, 0);
     if (valid(hotItem_)) {
-        drawItem(hotItem_, 1, 1, 1);
+        if (hotItem_ == pressedItem_ && pressHeld()) {
+            // Back over the held item: its pressed face again, at once.
+            stopTransitions(hotItem_);
+            drawItem(hotItem_, 1, 0, 0, 1);
+        } else {
+            drawItem(hotItem_, 1, 1, 1);
+        }
         toolTip_.setToolText(itemIndex(), item(hotItem_).toolTipText);
         RECT r = itemRect(hotItem_);
         OffsetRect(&r, absoluteX(), absoluteY());
@@ -237,7 +250,8 @@ void CaptionButtonBar::onMouseLeave() {
         const int fade = owner.cx == hoverOwnerWidth_ && owner.cy == hoverOwnerHeight_;
         drawItem(previousHotItem_, 1, fade, 0, 0);
     }
-    previousHotItem_ = hotItem_ = pressedItem_ = 0;
+    previousHotItem_ = hotItem_ = 0;
+    pressHeld();
 }
 
 void CaptionButtonBar::onButtonDown(int x, int y) {

@@ -74,6 +74,7 @@ private:
     SIZE ownerSize() const;
     void onMouseMove(int x, int y);
     void onMouseLeave();
+    bool pressHeld();
     void onButtonDown(int x, int y);
     void onButtonUp(int x, int y);
 

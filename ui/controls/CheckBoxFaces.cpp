@@ -80,10 +80,11 @@ int drawGlyph(kx::Graphics& g, const CheckFace& f, float gx, int frame, float sc
     return static_cast<int>(fw);
 }
 
-// A state picture at its own size at the face's left, centred vertically; its width.
-int drawStatePicture(kx::Graphics& g, const CheckFace& f, const ByteBlock& bytes, int fallbackWidth) {
+// A state picture at its own size at the face's left, centred vertically; its width, 0 for
+// a picture that does not decode.
+int drawStatePicture(kx::Graphics& g, const CheckFace& f, const ByteBlock& bytes) {
     kx::Image image;
-    if (!image.loadFromBytes(bytes)) return fallbackWidth;
+    if (!image.loadFromBytes(bytes)) return 0;
     const float pw = static_cast<float>(image.getWidth()), ph = static_cast<float>(image.getHeight());
     g.drawImageRect(image, static_cast<float>(f.x), static_cast<float>(f.y) + (static_cast<float>(f.height) - ph) / 2,
                     pw, ph);
@@ -168,7 +169,7 @@ void drawTintedCheckBox(kx::Graphics& g, CheckFace& f, int statePicturesSet, con
             tint.create(kx::PointF(x, gy), kx::PointF(x + 12, gy + 12), argb(kCheckTint, 90), argb(kWhite, 30));
             g.fillRectangle(tint, x + 2, y0, 12, 12);
         } else {
-            gw = drawStatePicture(g, f, f.checked ? p.checkedHover : p.uncheckedHover, gw);
+            gw = drawStatePicture(g, f, f.checked ? p.checkedHover : p.uncheckedHover);
         }
     }
     if (!pictures) {
@@ -178,7 +179,7 @@ void drawTintedCheckBox(kx::Graphics& g, CheckFace& f, int statePicturesSet, con
         pen.setColor(argb(kWhite, 254));
         g.drawRectangle(pen, x + 4, y0 + 1, 9, 9);
     }
-    if (f.pressed && pictures) gw = drawStatePicture(g, f, f.checked ? p.checkedPressed : p.uncheckedPressed, gw);
+    if (f.pressed && pictures) gw = drawStatePicture(g, f, f.checked ? p.checkedPressed : p.uncheckedPressed);
     const bool resting = !f.hover && !f.pressed;
     if (f.checked) {
         if (!pictures) {
@@ -186,10 +187,10 @@ void drawTintedCheckBox(kx::Graphics& g, CheckFace& f, int statePicturesSet, con
             tick.loadFromBytes(makeTintedCheckMark());
             g.drawImageRect(tick, x + 2, y0, 13, 12);
         } else if (resting) {
-            gw = drawStatePicture(g, f, f.disabled ? p.checkedDisabled : p.checkedNormal, gw);
+            gw = drawStatePicture(g, f, f.disabled ? p.checkedDisabled : p.checkedNormal);
         }
     } else if (pictures && resting) {
-        gw = drawStatePicture(g, f, f.disabled ? p.uncheckedDisabled : p.uncheckedNormal, gw);
+        gw = drawStatePicture(g, f, f.disabled ? p.uncheckedDisabled : p.uncheckedNormal);
     }
     setFaceClip(g, f);
 

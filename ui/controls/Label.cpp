@@ -120,7 +120,7 @@ void Label::paint(int state) {
     const LabelTextLayout layout = labelTextLayout(textCopy(), multiLine_, trimWithEllipsis_);
     kx::StringFormat format;
     format.create(0);
-    format.setTrimming(layout.trimming);
+    if (layout.trimming) format.setTrimming(*layout.trimming);
     if (layout.formatFlags) format.setFlags(layout.formatFlags);
     format.setAlign(horizontalAlignment_);
     format.setLineAlign(verticalAlignment_);

@@ -4,6 +4,8 @@
 // events of its own.
 #include <windows.h>
 
+#include <optional>
+
 #include "base/ByteBlock.h"
 #include "ui/controls/Control.h"
 
@@ -25,10 +27,13 @@ struct LabelCreate {
 struct LabelTextLayout {
     Text text;
     int formatFlags = 0;
-    int trimming = 0;  // GDI+ StringTrimming; 3 the ellipsis character
+    // GDI+ StringTrimming; 3 the ellipsis character. Unset keeps the new format's own
+    // trimming (GDI+ trims at a character).
+    std::optional<int> trimming;
 };
 // One line: no wrap, line limit and trailing spaces measured, an ellipsis, and every "\r\n"
-// pair removed (a lone CR or LF stays). Wrapped: no flags, the ellipsis only when asked.
+// pair removed (a lone CR or LF stays). Wrapped: no flags, the ellipsis only when asked,
+// else the format's default trimming.
 LabelTextLayout labelTextLayout(const Text& text, int multiLine, int trimWithEllipsis);
 
 class Label : public Control {

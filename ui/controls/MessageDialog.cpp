@@ -59,6 +59,40 @@ CallbackThunk* MessageDialog::methodThunk(int n, int argumentCount) {
     return thunk ? methodThunks_.add(n, std::move(thunk)) : nullptr;
 }
 
+MessageDialog::MessageDialog(const MessageDialog& other) : ThunkTarget(other) { *this = other; }
+
+MessageDialog& MessageDialog::operator=(const MessageDialog& other) {
+    if (this == &other) return *this;
+    copySettings(other);
+    if (isOpen() || other.isOpen()) return *this;
+    form_ = other.form_;
+    messageLabel_ = other.messageLabel_;
+    iconBox_ = other.iconBox_;
+    firstButton_ = other.firstButton_;
+    secondButton_ = other.secondButton_;
+    thirdButton_ = other.thirdButton_;
+    checkBox_ = other.checkBox_;
+    barPanel_ = other.barPanel_;
+    bodyPanel_ = other.bodyPanel_;
+    result_ = other.result_;
+    checkState_ = other.checkState_;
+    countdownElapsed_ = other.countdownElapsed_;
+    return *this;
+}
+
+void MessageDialog::copySettings(const MessageDialog& other) {
+    parentWindow_ = other.parentWindow_;
+    countdownSeconds_ = other.countdownSeconds_;
+    buttonCaptions_ = other.buttonCaptions_;
+    text_ = other.text_;
+    title_ = other.title_;
+    style_ = other.style_;
+    showCheckBox_ = other.showCheckBox_;
+    checkCaption_ = other.checkCaption_;
+    checkWidth_ = other.checkWidth_;
+    checkInitial_ = other.checkInitial_;
+}
+
 int MessageDialog::show(HWND parent, const MessageDialogShow& args) {
     if (isOpen()) return DIALOG_CLOSED;
     // The thunks of the last showing are no longer running.

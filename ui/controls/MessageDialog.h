@@ -44,8 +44,13 @@ public:
 
     MessageDialog() = default;
     ~MessageDialog() override = default;
-    MessageDialog(const MessageDialog&) = delete;
-    MessageDialog& operator=(const MessageDialog&) = delete;
+    // A copy of a closed dialog is a second dialog that shows the same box: texts, captions
+    // and scalars, and the form and controls through their own copy. While either side is
+    // open, its form and controls are items of a live window: then only the settings
+    // (texts, captions, style, check box, countdown, owner) are copied. Thunks bind their
+    // own object and are never copied.
+    MessageDialog(const MessageDialog& other);
+    MessageDialog& operator=(const MessageDialog& other);
 
     // Runs a modal loop until the box closes: the result of its button, or -1 when closed
     // otherwise, timed out, already open or refused a window.
@@ -70,8 +75,14 @@ public:
     ShapeBox& barPanel() { return barPanel_; }
     ShapeBox& bodyPanel() { return bodyPanel_; }
     int countdownElapsed() const { return countdownElapsed_; }
+    const Text& text() const { return text_; }
+    const Text& title() const { return title_; }
+    int style() const { return style_; }
+    const Text& checkCaption() const { return checkCaption_; }
+    const std::vector<Text>& buttonCaptions() const { return buttonCaptions_; }
 
 private:
+    void copySettings(const MessageDialog& other);
     void createButtons(int barIndex, int barWidth, int barHeight, const kx::NinePatchSkin& skin);
     void showIcon(int height);
 

@@ -41,8 +41,9 @@ int measureTextWidth(const Text& text, const Text& fontName, int size, int style
 }
 
 void drawTextInRect(kx::Graphics& graphics, const Text& text, const kx::RectF& layoutRect,
-                    int textColor, int glowColor, const GlowTextOptions& options) {
-    const Text& face = options.fontName.empty() ? Text("宋体") : options.fontName;
+                    int textColor, int glowColor, GlowTextOptions& options) {
+    if (options.fontName.empty()) options.fontName = "宋体";
+    const Text& face = options.fontName;
     const int w = static_cast<int>(layoutRect.Width);
     const int h = static_cast<int>(layoutRect.Height);
     const float sw = static_cast<float>(w) / static_cast<float>(options.glowScale);

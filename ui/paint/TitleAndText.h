@@ -21,7 +21,7 @@ int measureTextWidth(const Text& text, const Text& fontName, int size, int style
 // The optional arguments of drawTextInRect, with their defaults.
 struct GlowTextOptions {
     int glowScale = 4;            // blur divisor, 1 or more
-    Text fontName = "宋体";       // an empty name draws in "宋体"
+    Text fontName = "宋体";       // an empty name draws in "宋体", which it then holds
     int style = 0;                // GDI+ font style bits
     float size = 12.0f;           // pixels
     int horizontalAlignment = 0;  // 0 near, 1 centre, 2 far
@@ -35,8 +35,9 @@ struct GlowTextOptions {
 // Draws text in layoutRect on graphics in three layers, each shifted by (1, 1): the blurred
 // glow, a one-pixel outline in the glow colour at alpha 100, the text at alpha 254. Colours
 // are 0x00BBGGRR. Leaves the graphics' text rendering hint at anti-aliased, grid-fitted.
+// The caller's options receive the face drawn with.
 void drawTextInRect(kx::Graphics& graphics, const Text& text, const kx::RectF& layoutRect,
-                    int textColor, int glowColor, const GlowTextOptions& options = {});
+                    int textColor, int glowColor, GlowTextOptions& options);
 
 // Title layout as pure arithmetic over a measured text width.
 // The title rectangle {left, top, right, bottom}: after the border (at least 3) and the

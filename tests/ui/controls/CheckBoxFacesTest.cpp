@@ -174,6 +174,35 @@ TEST(DrawTintedCheckBox, StatePicturesReplaceTheBox) {
     }
 }
 
+// The caption follows the state picture drawn; one that does not decode is 0 wide.
+TEST(DrawTintedCheckBox, TheCaptionFollowsTheStatePictureWidth) {
+    const std::string junk = "no picture";
+    struct Row {
+        const char* name;
+        ByteBlock picture;
+        int glyphWidth;
+    };
+    const Row rows[] = {
+        {"14 wide", solidPicture(14, 14, 0xFF0000), 14},
+        {"not a picture", ByteBlock(junk.begin(), junk.end()), 0},
+    };
+    for (const Row& row : rows) {
+        CheckStatePictures p;
+        p.uncheckedNormal = row.picture;
+        Canvas canvas(100, 26);
+        CheckFace f;
+        f.x = 10;
+        f.width = 80;
+        f.height = 26;
+        f.text = "同";
+        drawTintedCheckBox(canvas.graphics, f, 1, p);
+        const int from = f.x + row.glyphWidth;
+        const RECT caption = canvas.bounds([](kx::ArgbColor c) { return alphaOf(c) > 60 && !closeTo(c, 0xFF0000); }, from, 100);
+        EXPECT_GE(caption.left, from + 2) << row.name;
+        EXPECT_LE(caption.left, from + 2 + 3) << row.name;
+    }
+}
+
 TEST(TintCheckMark, ChannelsScaleByTheTintAndAlphaByBrightnessExceptExactWhite) {
     // Source pixels as 0xAARRGGBB, expected results after a tint with 0xDDCA22 (R 34, G 202, B 221).
     const kx::ArgbColor source[] = {0xFF3B983F, 0x00DEDAD9, 0x4DFFFFFF, 0xFF000000};

@@ -49,12 +49,13 @@ TEST(LabelText, OneLineDropsLineBreakPairsAndAlwaysTrims) {
         const char* text;
         int multiLine, trim;
         const char* drawn;
-        int flags, trimming;
+        int flags;
+        std::optional<int> trimming;  // unset: the new format's default, trimming at a character
     };
     const Row rows[] = {
         {"ab\r\ncd\r\n", 0, 0, "abcd", 0x1000 | 0x2000 | 0x800, 3},
         {"a\rb\nc\n\rd", 0, 0, "a\rb\nc\n\rd", 0x1000 | 0x2000 | 0x800, 3},  // lone breaks stay
-        {"ab\r\ncd", 1, 0, "ab\r\ncd", 0, 0},
+        {"ab\r\ncd", 1, 0, "ab\r\ncd", 0, std::nullopt},
         {"ab\r\ncd", 1, 1, "ab\r\ncd", 0, 3},
         {"", 0, 1, "", 0x1000 | 0x2000 | 0x800, 3},
     };

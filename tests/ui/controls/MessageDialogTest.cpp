@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "base/SystemSeams.h"
 #include "tests/ui/controls/ControlTestSupport.h"
 #include "tests/ui/paint/PaintTestSupport.h"
+#include "ui/controls/CaptionButtonBar.h"
 #include "ui/controls/MessageDialog.h"
 #include "ui/core/WindowRegistry.h"
 
@@ -179,6 +181,91 @@ TEST_F(DialogTest, ALongMessageWidensTheBoxToSixHundredThenGrowsItsHeight) {
     dialog.show(owner.window(), args);
     EXPECT_EQ(box.right - box.left, 600);
     EXPECT_GT(box.bottom - box.top, 150);
+}
+
+// What an open box presents: its size and caption and, item by item, each control's kind
+// and text, marked when the control belongs to neither the dialog being shown nor its form.
+std::vector<std::string> presented(HWND w, MessageDialog& dialog) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    char caption[128] = {};
+    GetWindowTextA(w, caption, sizeof caption);
+    std::vector<std::string> seen{std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + " " +
+                                  caption};
+    const char* own = reinterpret_cast<const char*>(&dialog);
+    WindowRecord* record = windowRegistry.recordOf(w);
+    for (int i = 1; record && i <= record->itemCount(); ++i) {
+        const ItemRecord* item = record->item(i);
+        if (!item || item->free || !item->object) continue;
+        const char* object = reinterpret_cast<const char*>(item->object);
+        const bool member = (object >= own && object < own + sizeof dialog) ||
+                            item->object == &*dialog.form().captionBar;
+        seen.push_back(std::to_string(item->kind) + " " + item->object->textCopy() + (member ? "" : " (foreign)"));
+    }
+    return seen;
+}
+
+struct DialogCopyTest : public DialogTest {
+    MessageDialogShow args;
+    DialogCopyTest() {
+        args.text = "是否继续安装？";
+        args.style = 0x24;
+        args.title = "提示";
+        args.showCheckBox = 1;
+        args.checkCaption = "不再提示";
+        args.checkInitial = 1;
+        args.buttonCaptions = {"继续", "退出"};
+    }
+    // Shows the box of `args` through d, looks at it, during which `whileOpen` runs, and
+    // answers it with its second button.
+    std::vector<std::string> showAndLook(MessageDialog& d, const std::function<void()>& whileOpen = {}) {
+        std::vector<std::string> seen;
+        Driver driver(d);
+        driver.steps.push_back([&](HWND w) {
+            seen = presented(w, d);
+            if (whileOpen) whileOpen();
+            clickAt(w, centreOf(d.button(2)));
+        });
+        driver.start();
+        EXPECT_EQ(d.show(owner.window(), args), DIALOG_NO);
+        return seen;
+    }
+};
+
+TEST_F(DialogCopyTest, ACopyOfAClosedDialogShowsTheSameBox) {
+    const std::vector<std::string> original = showAndLook(dialog);
+    ASSERT_GE(original.size(), 8u) << "panels, icon, message, two buttons, check box";
+    MessageDialog constructed(dialog);
+    MessageDialog assigned;
+    assigned = dialog;
+    EXPECT_EQ(showAndLook(constructed), original);
+    EXPECT_EQ(showAndLook(assigned), original);
+    EXPECT_EQ(showAndLook(dialog), original) << "the source is untouched";
+}
+
+// The open box's form and controls are items of its window: a copy takes the settings and
+// stays closed, and shows the same box with controls of its own.
+TEST_F(DialogCopyTest, ACopyOfAnOpenDialogTakesItsSettingsOnly) {
+    for (const bool byAssignment : {false, true}) {
+        std::unique_ptr<MessageDialog> copy;
+        const std::vector<std::string> original = showAndLook(dialog, [&] {
+            if (byAssignment) {
+                copy = std::make_unique<MessageDialog>();
+                *copy = dialog;
+            } else {
+                copy = std::make_unique<MessageDialog>(dialog);
+            }
+        });
+        ASSERT_TRUE(copy) << byAssignment;
+        EXPECT_FALSE(copy->isOpen()) << byAssignment;
+        EXPECT_EQ(copy->text(), args.text) << byAssignment;
+        EXPECT_EQ(copy->title(), args.title) << byAssignment;
+        EXPECT_EQ(copy->style(), args.style) << byAssignment;
+        EXPECT_EQ(copy->checkCaption(), args.checkCaption) << byAssignment;
+        EXPECT_EQ(copy->buttonCaptions(), args.buttonCaptions) << byAssignment;
+        EXPECT_EQ(dialog.text(), "") << "closing empties the source's own settings";
+        EXPECT_EQ(showAndLook(*copy), original) << byAssignment;
+    }
 }
 
 TEST_F(DialogTest, ACountdownShowsTheSecondsLeftAndAnswersMinusOne) {

@@ -25,7 +25,7 @@ int redOf(ArgbColor c) { return static_cast<int>((c >> 16) & 0xFF); }
 int greenOf(ArgbColor c) { return static_cast<int>((c >> 8) & 0xFF); }
 int blueOf(ArgbColor c) { return static_cast<int>(c & 0xFF); }
 
-std::unique_ptr<Bitmap> render(const Text& text, const GlowTextOptions& options = {},
+std::unique_ptr<Bitmap> render(const Text& text, GlowTextOptions options = {},
                                const RectF& layout = kLayout, int textColor = 0xFFFFFF,
                                int glowColor = 0x0000FF) {
     auto canvas = std::make_unique<Bitmap>();
@@ -131,6 +131,24 @@ TEST(DrawTextInRect, OmittedFaceAndSizeAreSongTiTwelve) {
     EXPECT_TRUE(samePixels(*omitted, *render("字体Ab", explicitFace)));
     EXPECT_TRUE(samePixels(*omitted, *render("字体Ab", emptyFace)));
     EXPECT_FALSE(samePixels(*omitted, *render("字体Ab", larger)));
+}
+
+// The caller's name variable receives the face used: "宋体" in place of an omitted name.
+TEST(DrawTextInRect, AnOmittedFaceIsHandedBack) {
+    const struct {
+        const char* given;
+        const char* used;
+    } rows[] = {{"", "宋体"}, {"微软雅黑", "微软雅黑"}, {"Tahoma", "Tahoma"}};
+    for (const auto& row : rows) {
+        Bitmap canvas;
+        ASSERT_EQ(canvas.createBlank(kCanvasW, kCanvasH), 1);
+        Graphics g;
+        ASSERT_EQ(g.fromImage(canvas), 1);
+        GlowTextOptions o;
+        o.fontName = row.given;
+        drawTextInRect(g, "Ab", kLayout, 0xFFFFFF, 0x0000FF, o);
+        EXPECT_EQ(o.fontName, row.used) << row.given;
+    }
 }
 
 TEST(DrawTextInRect, WrapZeroKeepsOneLine) {
