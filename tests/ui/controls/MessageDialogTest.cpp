@@ -250,13 +250,12 @@ TEST_F(DialogTest, ACountdownShowsTheSecondsLeftAndAnswersMinusOne) {
 TEST_F(DialogTest, AShortCountdownEndsByItself) {
     Driver driver(dialog);
     std::vector<std::string> captions;
-    DWORD opened = 0;
+    const DWORD start = GetTickCount();
     const auto watch = [&](HWND w) {
-        if (!opened) opened = GetTickCount();
         const std::string now = captionOf(w);
         if (captions.empty() || captions.back() != now) captions.push_back(now);
         // A countdown that never ticks fails here instead of keeping the box open.
-        if (GetTickCount() - opened > 6000) PostMessageA(w, WM_CLOSE, 0, 0);
+        if (GetTickCount() - start > 6000) PostMessageA(w, WM_CLOSE, 0, 0);
     };
     driver.steps.assign(200, watch);
     driver.start();
@@ -265,7 +264,7 @@ TEST_F(DialogTest, AShortCountdownEndsByItself) {
     args.title = "T";
     args.countdownSeconds = 2;
     EXPECT_EQ(dialog.show(owner.window(), args), DIALOG_CLOSED);
-    const DWORD open = GetTickCount() - opened;
+    const DWORD open = GetTickCount() - start;
     ASSERT_GE(captions.size(), 2u);
     EXPECT_EQ(captions[0], "T【倒计时：2】");
     EXPECT_EQ(captions[1], "T【倒计时：1】");
@@ -273,7 +272,7 @@ TEST_F(DialogTest, AShortCountdownEndsByItself) {
         EXPECT_EQ(captions[2], "T【倒计时：0】");
     }
     EXPECT_LE(captions.size(), 3u);
-    EXPECT_GE(open, 1500u) << "two ticks a second apart";
+    EXPECT_GE(open, 1800u) << "two ticks a second apart";
     EXPECT_LT(open, 5000u);
     EXPECT_FALSE(dialog.isOpen());
 }
