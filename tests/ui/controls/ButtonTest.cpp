@@ -195,8 +195,8 @@ struct WebButtonFixture {
     WebButtonFixture() {
         f.show();
         b.setFont({}, kWebCaptionColor, 14, 0);
-        index = b.createTextButton(f.window(), 0, 175, 285, 100, 30, "加入QQ群", solidPng(22, 22, kRed), kWebFaceColor,
-                                   {}, 1, nullptr, "点此加入官方QQ群", 1);
+        index = b.createTextButton(f.window(), 0, 175, 285, 100, 30, "加入QQ群", solidPng(22, 22, kRed),
+                                   kWebFaceColor, {}, 1, nullptr, "点此加入官方QQ群", 1);
     }
 };
 
@@ -227,9 +227,11 @@ constexpr std::uint32_t kWhiteRgb = 0xFFFFFF, kBlackRgb = 0, kYellowRgb = 0xFFFF
 
 // Inside every rounded path of the frame looks, clear of icon and caption: what each look
 // leaves there on a face 30 high.
-Layered tableB(double) { return Layered{}.over(kWhiteRgb, 100).over(kYellowRgb, 60); }
-Layered tableD(double y) { return Layered{}.over(kWhiteRgb, 100).overGradient(y, 0, 30, kBlackRgb, 50, kWhiteRgb, 0); }
-Layered tableF(double y, Layered under) {
+Layered normalFrame(double) { return Layered{}.over(kWhiteRgb, 100).over(kYellowRgb, 60); }
+Layered pressedFrame(double y) {
+    return Layered{}.over(kWhiteRgb, 100).overGradient(y, 0, 30, kBlackRgb, 50, kWhiteRgb, 0);
+}
+Layered hoverFrame(double y, Layered under) {
     return under.over(kWhiteRgb, 100).overGradient(y, 0, 30, kYellowRgb, 30, kYellowRgb, 60);
 }
 
@@ -264,8 +266,8 @@ RECT inkBounds(HDC face, int w, int h, bool (*pass)(std::uint32_t)) {
 
 }  // namespace
 
-// Normal: the frame of table B; hover (the fade's last face): B with table F over it;
-// pressed: table D alone. Icon and caption are centred together in every state.
+// Normal: the normal frame; hover (the fade's last face): the hover frame over the normal
+// one; pressed: the pressed frame alone. Icon and caption are centred together in every state.
 TEST(WebButton, FramesOfEachStateAndTheIconCentredWithItsCaption) {
     WebButtonFixture x;
     ASSERT_GT(x.index, 0);
@@ -281,14 +283,15 @@ TEST(WebButton, FramesOfEachStateAndTheIconCentredWithItsCaption) {
         std::function<Layered(double)> look;
     };
     const std::vector<Row> rows = {
-        {"normal", [&] { x.b.paint(PAINT_NORMAL); }, tableB},
+        {"normal", [&] { x.b.paint(PAINT_NORMAL); }, normalFrame},
         {"hover",
          [&] {
              sendItemMessage(x.index, x.f.window(), WM_MOUSEHOVER, 0, 0);
              tick(x.b, 8);
          },
-         [](double y) { return tableF(y, tableB(y)); }},
-        {"pressed", [&] { sendItemMessage(x.index, x.f.window(), WM_LBUTTONDOWN, 0, MAKELPARAM(50, 15)); }, tableD},
+         [](double y) { return hoverFrame(y, normalFrame(y)); }},
+        {"pressed", [&] { sendItemMessage(x.index, x.f.window(), WM_LBUTTONDOWN, 0, MAKELPARAM(50, 15)); },
+         pressedFrame},
     };
     for (const Row& row : rows) {
         row.reach();

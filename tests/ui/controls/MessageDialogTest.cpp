@@ -90,8 +90,8 @@ int shownIconFrame(ImageBox& box) {
                 const std::uint32_t want = painttest::premultiplied(frame.getPixel(x, y));
                 const std::uint32_t got = surfacePixel(face, x, y);
                 for (int shift = 0; shift < 32; shift += 8)
-                    if (std::abs(static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF)) > 2)
-                        ++wrong;
+                    wrong += std::abs(static_cast<int>((got >> shift) & 0xFF) -
+                                      static_cast<int>((want >> shift) & 0xFF)) > 2;
             }
         if (wrong == 0) return n;
     }
