@@ -2,12 +2,18 @@
 // posted to the form or sent to the item, fades stepped by direct ticks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "graphics/StringFormat.h"
 #include "tests/graphics/GraphicsTestSupport.h"
 #include "tests/ui/controls/ControlTestSupport.h"
 #include "tests/ui/core/FormTestSupport.h"
 #include "tests/ui/paint/PaintTestSupport.h"
 #include "ui/controls/Button.h"
 #include "ui/core/WindowRegistry.h"
+#include "ui/paint/TitleAndText.h"
 
 using namespace controltest;
 using formtest::pumpMessages;
@@ -173,4 +179,135 @@ TEST(PlainButton, SkinnedDialogButtonShowsItsSkinStates) {
     tick(b, 8);
     EXPECT_EQ(surfacePixel(b.faceDC(), 10, 10), kGreen);
     EXPECT_NE(surfacePixel(b.faceDC(), 0, 0), kGreen) << "a plain button's fade is clipped to rounded corners";
+}
+
+namespace {
+
+constexpr int kWebFaceColor = 0x00FFFF;     // 0x00BBGGRR: yellow
+constexpr int kWebCaptionColor = 0xFF0090;
+
+// A web button as the main window makes it: 100 x 30, framed always and on hover, a caption
+// in 14-pixel type beside a 22 x 22 icon (the size the face shrinks either web icon to).
+struct WebButtonFixture {
+    painttest::AttachedForm f{588, 438};
+    Button b;
+    int index = 0;
+    WebButtonFixture() {
+        f.show();
+        b.setFont({}, kWebCaptionColor, 14, 0);
+        index = b.createTextButton(f.window(), 0, 175, 285, 100, 30, "加入QQ群", solidPng(22, 22, kRed),
+                                   kWebFaceColor, {}, 1, nullptr, "点此加入官方QQ群", 1);
+    }
+};
+
+// Premultiplied channels as the drawn looks build them up, layer over layer.
+struct Layered {
+    double a = 0, r = 0, g = 0, b = 0;
+    // Source over with a straight colour 0xRRGGBB at alpha.
+    Layered over(std::uint32_t rgb, double alpha) const {
+        const double k = alpha / 255, keep = 1 - k;
+        return {alpha + a * keep, ((rgb >> 16) & 0xFF) * k + r * keep, ((rgb >> 8) & 0xFF) * k + g * keep,
+                (rgb & 0xFF) * k + b * keep};
+    }
+    // A vertical gradient from (c1, a1) at y1 to (c2, a2) at y2 at the centre of row y; GDI+
+    // weighs each end's colour by its alpha, so a stop at alpha 0 lends no colour.
+    Layered overGradient(double y, double y1, double y2, std::uint32_t c1, double a1, std::uint32_t c2,
+                         double a2) const {
+        const double t = (y + 0.5 - y1) / (y2 - y1);
+        const double w1 = a1 * (1 - t), w2 = a2 * t, alpha = w1 + w2;
+        const auto mix = [&](int shift) {
+            return static_cast<std::uint32_t>((((c1 >> shift) & 0xFF) * w1 + ((c2 >> shift) & 0xFF) * w2) / alpha + 0.5)
+                   << shift;
+        };
+        return over(mix(16) | mix(8) | mix(0), alpha);
+    }
+};
+
+constexpr std::uint32_t kWhiteRgb = 0xFFFFFF, kBlackRgb = 0, kYellowRgb = 0xFFFF00;
+
+// Inside every rounded path of the frame looks, clear of icon and caption: what each look
+// leaves there on a face 30 high.
+Layered normalFrame(double) { return Layered{}.over(kWhiteRgb, 100).over(kYellowRgb, 60); }
+Layered pressedFrame(double y) {
+    return Layered{}.over(kWhiteRgb, 100).overGradient(y, 0, 30, kBlackRgb, 50, kWhiteRgb, 0);
+}
+Layered hoverFrame(double y, Layered under) {
+    return under.over(kWhiteRgb, 100).overGradient(y, 0, 30, kYellowRgb, 30, kYellowRgb, 60);
+}
+
+void expectLook(std::uint32_t got, const Layered& want, const char* state, int x, int y) {
+    const double channels[] = {want.b, want.g, want.r, want.a};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(static_cast<double>((got >> (8 * i)) & 0xFF), channels[i], 2.0)
+            << state << " at " << x << ',' << y << " channel " << i << std::hex << " got " << got;
+}
+
+bool isRed(std::uint32_t p) {
+    return (p >> 24) > 240 && ((p >> 16) & 0xFF) > 240 && ((p >> 8) & 0xFF) < 15 && (p & 0xFF) < 15;
+}
+// The caption's colour 0x9000FF (from COLORREF 0xFF0090), at any coverage.
+bool isCaptionInk(std::uint32_t p) {
+    const int a = static_cast<int>(p >> 24), r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    return a > 120 && b > r + 40 && b > g + 80;
+}
+
+RECT inkBounds(HDC face, int w, int h, bool (*pass)(std::uint32_t)) {
+    RECT r{w, h, 0, 0};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (pass(surfacePixel(face, x, y))) {
+                r.left = std::min<LONG>(r.left, x);
+                r.top = std::min<LONG>(r.top, y);
+                r.right = std::max<LONG>(r.right, x + 1);
+                r.bottom = std::max<LONG>(r.bottom, y + 1);
+            }
+    return r.right ? r : RECT{};
+}
+
+}  // namespace
+
+// Normal: the normal frame; hover (the fade's last face): the hover frame over the normal
+// one; pressed: the pressed frame alone. Icon and caption are centred together in every state.
+TEST(WebButton, FramesOfEachStateAndTheIconCentredWithItsCaption) {
+    WebButtonFixture x;
+    ASSERT_GT(x.index, 0);
+    const int tw = measureTextWidth("加入QQ群", "宋体", 14, 0, kx::StringFormat());
+    ASSERT_LT(tw + 22 + 2, 100 - 4) << "the caption fits beside the icon";
+    const int ix = static_cast<int>((100 - (tw + 22 + 3)) / 2.0);
+    constexpr int kClear = 3;  // inside the inner rounded path, left of the icon
+    ASSERT_GT(ix, kClear);
+
+    struct Row {
+        const char* state;
+        std::function<void()> reach;
+        std::function<Layered(double)> look;
+    };
+    const std::vector<Row> rows = {
+        {"normal", [&] { x.b.paint(PAINT_NORMAL); }, normalFrame},
+        {"hover",
+         [&] {
+             sendItemMessage(x.index, x.f.window(), WM_MOUSEHOVER, 0, 0);
+             tick(x.b, 8);
+         },
+         [](double y) { return hoverFrame(y, normalFrame(y)); }},
+        {"pressed", [&] { sendItemMessage(x.index, x.f.window(), WM_LBUTTONDOWN, 0, MAKELPARAM(50, 15)); },
+         pressedFrame},
+    };
+    for (const Row& row : rows) {
+        row.reach();
+        HDC face = x.b.faceDC();
+        ASSERT_NE(face, nullptr) << row.state;
+        for (int y : {8, 14, 21}) expectLook(surfacePixel(face, kClear, y), row.look(y), row.state, kClear, y);
+
+        const RECT icon = inkBounds(face, 100, 30, isRed);
+        EXPECT_EQ(icon.left, ix) << row.state;
+        EXPECT_EQ(icon.top, (30 - 22) / 2) << row.state;
+        EXPECT_EQ(icon.right, ix + 22) << row.state;
+        EXPECT_EQ(icon.bottom, (30 - 22) / 2 + 22) << row.state;
+        // The caption follows the icon at ix + U + 2.
+        const RECT caption = inkBounds(face, 100, 30, isCaptionInk);
+        EXPECT_GE(caption.left, ix + 22 + 2) << row.state;
+        EXPECT_LE(caption.left, ix + 22 + 2 + 3) << row.state;
+        EXPECT_LE(caption.right, ix + 22 + 2 + tw + 1) << row.state;
+    }
 }

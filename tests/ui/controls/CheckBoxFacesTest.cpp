@@ -2,6 +2,8 @@
 // bitmaps under Wine with the program's own glyph strip and tick picture.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "graphics/GraphicsPath.h"
 #include "graphics/Image.h"
 #include "payload/PayloadTable.h"
@@ -17,6 +19,17 @@ namespace {
 const kx::ArgbColor kTickGreen = 0x5D9702;
 
 bool isTickGreen(kx::ArgbColor p) { return closeTo(p, kTickGreen, 50); }
+
+// The fills of the strip's box frames, 0xAARRGGBB: the normal box is the translucent one,
+// and the hover box's fill is within a few steps of its colour.
+const kx::ArgbColor kNormalBoxFill = 0xBFE9E9E9, kHoverBoxFill = 0xFFE6EAED, kDisabledBoxFill = 0xFFD0D8DD;
+
+// The frame's pixel drawn on a blank canvas: the alpha exactly, each colour channel within
+// the one step that blending at partial alpha may round away.
+bool sameFill(kx::ArgbColor c, kx::ArgbColor want) {
+    return alphaOf(c) == alphaOf(want) && std::abs(redOf(c) - redOf(want)) <= 1 &&
+           std::abs(greenOf(c) - greenOf(want)) <= 1 && std::abs(blueOf(c) - blueOf(want)) <= 1;
+}
 
 struct GlyphStrips : ::testing::Test {
     static void SetUpTestSuite() {
@@ -40,14 +53,14 @@ CheckFace glyphFace(int height) {
 TEST_F(GlyphStrips, BoxFrameAndTickFollowTheState) {
     struct Case {
         int hover, checked, pressed, disabled;
-        kx::ArgbColor fill;  // inside the box, clear of the tick
+        kx::ArgbColor fill;  // inside the box, clear of the tick: the frame's own pixel
         bool tick;
     } cases[] = {
-        {0, 0, 0, 0, 0xE9E9E9, false},  // normal box
-        {1, 0, 0, 0, 0xE6EAED, false},  // hover box
-        {0, 1, 0, 1, 0xD0D8DD, true},   // disabled box under the tick
-        {1, 1, 0, 1, 0xD0D8DD, true},   // disabled wins over hover
-        {0, 1, 1, 0, 0xE9E9E9, true},   // pressed draws like normal
+        {0, 0, 0, 0, kNormalBoxFill, false},  // normal box
+        {1, 0, 0, 0, kHoverBoxFill, false},   // hover box
+        {0, 1, 0, 1, kDisabledBoxFill, true}, // disabled box under the tick
+        {1, 1, 0, 1, kDisabledBoxFill, true}, // disabled wins over hover
+        {0, 1, 1, 0, kNormalBoxFill, true},   // pressed draws like normal
     };
     for (const Case& c : cases) {
         Canvas canvas(100, 26);
@@ -58,7 +71,7 @@ TEST_F(GlyphStrips, BoxFrameAndTickFollowTheState) {
         f.disabled = c.disabled;
         drawGlyphCheckBox(canvas.graphics, f, 0, 0, 0, 1);
         const kx::ArgbColor inside = canvas.at(10 - 1 + 3, 5 + 3);
-        EXPECT_TRUE(closeTo(inside, c.fill, 6) || (c.fill == 0xE9E9E9 && alphaOf(inside) < 250))
+        EXPECT_TRUE(sameFill(inside, c.fill))
             << std::hex << inside << " for " << c.hover << c.checked << c.pressed << c.disabled;
         EXPECT_EQ(canvas.count(isTickGreen) > 0, c.tick) << c.hover << c.checked << c.pressed << c.disabled;
         // The box's left border is one pixel right of the face's x (the column starts at x - 1).

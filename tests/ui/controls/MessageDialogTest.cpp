@@ -2,11 +2,15 @@
 // box and answers it with real mouse messages, as a user would.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "base/SystemSeams.h"
+#include "graphics/Bitmap.h"
+#include "graphics/ImageStrip.h"
+#include "payload/PayloadTable.h"
 #include "tests/ui/controls/ControlTestSupport.h"
 #include "tests/ui/paint/PaintTestSupport.h"
 #include "ui/controls/CaptionButtonBar.h"
@@ -66,6 +70,40 @@ POINT closeButtonOf(HWND window) {
         if (item && item->kind == KIND_CAPTION_BAR) return POINT{item->rect.right - 12, (item->rect.top + item->rect.bottom) / 2};
     }
     return POINT{0, 0};
+}
+
+constexpr int kQuestionFrame = 1, kInformationFrame = 2, kExclamationFrame = 3;
+
+// The frame of the icon strip that the icon box shows, matched pixel for pixel at the box's
+// top-left corner; 0 without an icon box, -1 when its face is none of the frames.
+int shownIconFrame(ImageBox& box) {
+    if (box.itemIndex() <= 0) return 0;
+    HDC face = box.faceDC();
+    if (!face) return -1;
+    kx::ImageStrip strip;
+    strip.load(payloadBytes(PayloadId::dialogIconStrip));
+    for (int n = 1; n <= strip.frameCount(); ++n) {
+        kx::Bitmap frame;
+        if (frame.loadFromBytes(strip.frameBytes(n)) != 1) continue;
+        const int w = static_cast<int>(frame.getWidth()), h = static_cast<int>(frame.getHeight());
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t want = painttest::premultiplied(frame.getPixel(x, y));
+                const std::uint32_t got = surfacePixel(face, x, y);
+                for (int shift = 0; shift < 32; shift += 8)
+                    wrong += std::abs(static_cast<int>((got >> shift) & 0xFF) -
+                                      static_cast<int>((want >> shift) & 0xFF)) > 2;
+            }
+        if (wrong == 0) return n;
+    }
+    return -1;
+}
+
+std::string captionOf(HWND w) {
+    char buffer[128] = {};
+    GetWindowTextA(w, buffer, sizeof buffer);
+    return std::string(buffer);
 }
 
 struct DialogTest : public ::testing::Test {
@@ -135,25 +173,28 @@ TEST_F(DialogTest, EachStyleShowsItsButtonsAndAnswersWithTheirResults) {
         std::vector<std::string> captions;
         int result;
         UINT sound;
-        bool icon;
+        int iconFrame;  // of the icon strip; 0: no icon
     };
     const std::vector<Row> rows = {
-        {0, {}, 1, {"确定"}, DIALOG_OK, 0x40, false},
-        {0x24, {}, 2, {"是", "否"}, DIALOG_NO, 0x30, true},
-        {3, {}, 1, {"取消", "是", "否"}, DIALOG_CANCEL, 0x40, false},
-        {4, {"好", "不好"}, 1, {"好", "不好"}, DIALOG_YES, 0x40, false},
-        {4, {"好"}, 2, {"是", "否"}, DIALOG_NO, 0x40, false},
-        {4, {"a", "b", "c"}, 2, {"是", "否"}, DIALOG_NO, 0x40, false},
+        {0, {}, 1, {"确定"}, DIALOG_OK, 0x40, 0},
+        {0x24, {}, 2, {"是", "否"}, DIALOG_NO, 0x30, kQuestionFrame},
+        {0x10, {}, 1, {"确定"}, DIALOG_OK, 0x30, kExclamationFrame},
+        {0x30, {}, 1, {"确定"}, DIALOG_OK, 0x30, kExclamationFrame},
+        {0x41, {}, 2, {"确定", "取消"}, DIALOG_CANCEL, 0x40, kInformationFrame},
+        {3, {}, 1, {"取消", "是", "否"}, DIALOG_CANCEL, 0x40, 0},
+        {4, {"好", "不好"}, 1, {"好", "不好"}, DIALOG_YES, 0x40, 0},
+        {4, {"好"}, 2, {"是", "否"}, DIALOG_NO, 0x40, 0},
+        {4, {"a", "b", "c"}, 2, {"是", "否"}, DIALOG_NO, 0x40, 0},
     };
     for (const Row& row : rows) {
         beeps.clear();
         Driver driver(dialog);
         std::vector<std::string> captions;
-        bool icon = false;
+        int icon = -1;
         driver.steps.push_back([&](HWND w) {
             for (int i = 1; i <= 3; ++i)
                 if (dialog.button(i).itemIndex() > 0) captions.push_back(dialog.button(i).textCopy());
-            icon = dialog.iconBox().itemIndex() > 0;
+            icon = shownIconFrame(dialog.iconBox());
             clickAt(w, centreOf(dialog.button(row.click)));
         });
         driver.start();
@@ -164,7 +205,7 @@ TEST_F(DialogTest, EachStyleShowsItsButtonsAndAnswersWithTheirResults) {
         EXPECT_EQ(dialog.show(owner.window(), args), row.result) << row.style;
         EXPECT_EQ(captions, row.captions) << row.style;
         EXPECT_EQ(beeps, std::vector<UINT>{row.sound}) << row.style;
-        EXPECT_EQ(icon, row.icon) << row.style;
+        EXPECT_EQ(icon, row.iconFrame) << row.style;
     }
 }
 
@@ -289,6 +330,38 @@ TEST_F(DialogTest, ACountdownShowsTheSecondsLeftAndAnswersMinusOne) {
     args.countdownSeconds = 2;
     EXPECT_EQ(dialog.show(owner.window(), args), DIALOG_CLOSED);
     EXPECT_EQ(captions, (std::vector<std::string>{"T【倒计时：2】", "T【倒计时：1】"}));
+}
+
+// The one-second thread timer, bound through the dialog's own thunk, counts a short
+// countdown down in the caption and closes the box by itself.
+TEST_F(DialogTest, AShortCountdownEndsByItself) {
+    Driver driver(dialog);
+    std::vector<std::string> captions;
+    const DWORD start = GetTickCount();
+    const auto watch = [&](HWND w) {
+        const std::string now = captionOf(w);
+        if (captions.empty() || captions.back() != now) captions.push_back(now);
+        // A countdown that never ticks fails here instead of keeping the box open.
+        if (GetTickCount() - start > 6000) PostMessageA(w, WM_CLOSE, 0, 0);
+    };
+    driver.steps.assign(200, watch);
+    driver.start();
+    MessageDialogShow args;
+    args.text = "x";
+    args.title = "T";
+    args.countdownSeconds = 2;
+    EXPECT_EQ(dialog.show(owner.window(), args), DIALOG_CLOSED);
+    const DWORD open = GetTickCount() - start;
+    ASSERT_GE(captions.size(), 2u);
+    EXPECT_EQ(captions[0], "T【倒计时：2】");
+    EXPECT_EQ(captions[1], "T【倒计时：1】");
+    if (captions.size() > 2) {
+        EXPECT_EQ(captions[2], "T【倒计时：0】");
+    }
+    EXPECT_LE(captions.size(), 3u);
+    EXPECT_GE(open, 1800u) << "two ticks a second apart";
+    EXPECT_LT(open, 5000u);
+    EXPECT_FALSE(dialog.isOpen());
 }
 
 TEST_F(DialogTest, AShowWhileOneIsOpenAnswersMinusOneAtOnce) {
