@@ -245,8 +245,12 @@ TEST(CrossFade, APlainWindowBlitsEachFrameAndTellsItsEmbeddedForms) {
     const HWND childWindows[] = {first.window(), second.window()};
     for (HWND w : childWindows) ASSERT_EQ(readProp(w, prop::embeddedChild), 1);
     f.show();
+    // A plain top-level form shows its first frame at its first resize.
+    SendMessageA(f.window(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(200, 100));
     pumpMessages(100);
     const std::vector<std::uint32_t> shownBefore = windowPixels(f.window(), 200, 100);
+    for (POINT p : {POINT{10, 10}, POINT{50, 40}, POINT{150, 50}})
+        ASSERT_EQ(shownBefore[static_cast<size_t>(p.y) * 200 + p.x], argbOf(kOld) & 0xFFFFFF) << p.x << ',' << p.y;
     auto inChild = [&](int x, int y) {
         for (const RECT& r : childRects)
             if (PtInRect(&r, POINT{x, y})) return true;
