@@ -1,6 +1,9 @@
-// Background changes and their cross-fade on real layered forms: ticks are sent as
-// WM_TIMER 768 (Wine's timers fire loosely), frames are read at the presenter.
+// Background changes and their cross-fade on real forms: ticks are sent as WM_TIMER 768
+// (Wine's timers fire loosely), frames are read at the presenter or from the window.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 #include "PaintTestSupport.h"
 #include "tests/graphics/GraphicsTestSupport.h"
@@ -179,4 +182,118 @@ TEST(BackgroundChange, AnEmbeddedFormChangesNothingUntilItPaints) {
     EXPECT_EQ(readProp(child, prop::crossFading), 0) << "an embedded form does not fade";
     EXPECT_EQ(frames.count(host.window()), 0);
     DestroyWindow(child);
+}
+
+namespace {
+
+// Counts one message sent to each window of this thread while it lives.
+class SentMessageCounter {
+public:
+    explicit SentMessageCounter(UINT message) : message_(message) {
+        active_ = this;
+        hook_ = SetWindowsHookExA(WH_CALLWNDPROC, &SentMessageCounter::observe, nullptr, GetCurrentThreadId());
+    }
+    ~SentMessageCounter() {
+        if (hook_) UnhookWindowsHookEx(hook_);
+        active_ = nullptr;
+    }
+    SentMessageCounter(const SentMessageCounter&) = delete;
+    SentMessageCounter& operator=(const SentMessageCounter&) = delete;
+    bool hooked() const { return hook_ != nullptr; }
+    int count(HWND window) const {
+        auto it = counts_.find(window);
+        return it == counts_.end() ? 0 : it->second;
+    }
+
+private:
+    static LRESULT CALLBACK observe(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && active_ && sent->message == active_->message_) ++active_->counts_[sent->hwnd];
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static SentMessageCounter* active_;
+    UINT message_;
+    HHOOK hook_ = nullptr;
+    std::map<HWND, int> counts_;
+};
+SentMessageCounter* SentMessageCounter::active_ = nullptr;
+
+// The window's pixels as the screen holds them, 0x00RRGGBB.
+std::vector<std::uint32_t> windowPixels(HWND window, int w, int h) {
+    kx::MemorySurface copy = kx::createBlankDCForRect(RECT{0, 0, w, h});
+    {
+        win::WindowDC dc(window, GetWindowDC(window));
+        BitBlt(copy.dc(), 0, 0, w, h, dc.get(), 0, 0, SRCCOPY);
+    }
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out.push_back(surfacePixel(copy.dc(), x, y) & 0xFFFFFF);
+    return out;
+}
+
+}  // namespace
+
+// A form that is not layered puts every fade frame into its whole window around its
+// embedded forms, and tells each of them once a tick, so that their underlay follows.
+TEST(CrossFade, APlainWindowBlitsEachFrameAndTellsItsEmbeddedForms) {
+    AttachOptions o = solid(kOld);
+    o.layered = false;
+    AttachedForm f(200, 100, o);
+    const RECT childRects[] = {{20, 20, 80, 60}, {120, 30, 170, 80}};
+    // No colour: the host shows through.
+    EmbeddedForm first(f.window(), childRects[0]), second(f.window(), childRects[1]);
+    const HWND childWindows[] = {first.window(), second.window()};
+    for (HWND w : childWindows) ASSERT_EQ(readProp(w, prop::embeddedChild), 1);
+    f.show();
+    // A plain top-level form shows its first frame at its first resize.
+    SendMessageA(f.window(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(200, 100));
+    pumpMessages(100);
+    const std::vector<std::uint32_t> shownBefore = windowPixels(f.window(), 200, 100);
+    for (POINT p : {POINT{10, 10}, POINT{50, 40}, POINT{150, 50}})
+        ASSERT_EQ(shownBefore[static_cast<size_t>(p.y) * 200 + p.x], argbOf(kOld) & 0xFFFFFF) << p.x << ',' << p.y;
+    auto inChild = [&](int x, int y) {
+        for (const RECT& r : childRects)
+            if (PtInRect(&r, POINT{x, y})) return true;
+        return false;
+    };
+
+    SentMessageCounter told(MSG_BACKGROUND_CHANGED);
+    ASSERT_TRUE(told.hooked());
+    // A period no real tick reaches: the ticks below are sent.
+    f.form.setBackgroundImage(kNew, {}, {}, {}, true, 600000);
+    for (HWND w : childWindows) EXPECT_EQ(told.count(w), 0) << "the start tells nobody";
+    for (int k = 1; k <= 5; ++k) {
+        SendMessageA(f.window(), WM_TIMER, kCrossFadeTimerId, 0);
+        for (HWND w : childWindows) ASSERT_EQ(told.count(w), k) << "tick " << k;
+    }
+    EXPECT_EQ(told.count(f.window()), 0);
+
+    // The middle frame, alpha 125, over the whole window; the forms' rectangles are theirs.
+    HDC frame = surfaceProperty(f.window(), prop::imageCache);
+    ASSERT_NE(frame, nullptr);
+    expectNear(surfacePixel(frame, 100, 10), mix(kNew, kOld, 125), "the composed middle frame");
+    const std::vector<std::uint32_t> shown = windowPixels(f.window(), 200, 100);
+    int wrong = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const size_t i = static_cast<size_t>(y) * 200 + x;
+            const std::uint32_t want = inChild(x, y) ? shownBefore[i] : surfacePixel(frame, x, y) & 0xFFFFFF;
+            if (shown[i] != want && ++wrong <= 5)
+                ADD_FAILURE() << "window at " << x << ',' << y << std::hex << ": " << shown[i] << ", not " << want;
+        }
+    EXPECT_EQ(wrong, 0);
+
+    // Told and repainted, the forms show the host's frame under them.
+    pumpMessages(100);
+    const std::vector<std::uint32_t> repainted = windowPixels(f.window(), 200, 100);
+    for (const RECT& r : childRects)
+        for (POINT p : {POINT{r.left, r.top}, POINT{r.right - 1, r.bottom - 1}})
+            EXPECT_EQ(repainted[static_cast<size_t>(p.y) * 200 + p.x], surfacePixel(frame, p.x, p.y) & 0xFFFFFF)
+                << "form at " << p.x << ',' << p.y;
+
+    for (int k = 6; k <= 10; ++k) SendMessageA(f.window(), WM_TIMER, kCrossFadeTimerId, 0);
+    for (HWND w : childWindows) EXPECT_EQ(told.count(w), 10);
+    EXPECT_EQ(windowPixels(f.window(), 200, 100)[10 * 200 + 100], argbOf(kNew) & 0xFFFFFF);
+    SendMessageA(f.window(), WM_TIMER, kCrossFadeTimerId, 0);
+    for (HWND w : childWindows) EXPECT_EQ(told.count(w), 10) << "a tick after the end";
 }

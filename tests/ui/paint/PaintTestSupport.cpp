@@ -115,8 +115,7 @@ int gdiHandleHeadroom() {
     return static_cast<int>(regions.size());
 }
 
-namespace {
-kx::MemorySurface makeFace(int w, int h, const FaceItem::Fill& fill) {
+kx::MemorySurface filledSurface(int w, int h, const FaceItem::Fill& fill) {
     kx::MemorySurface face = kx::createBlankDCForRect(RECT{0, 0, w, h});
     auto* bits = static_cast<std::uint32_t*>(face.bits());
     if (!bits) return face;
@@ -125,7 +124,6 @@ kx::MemorySurface makeFace(int w, int h, const FaceItem::Fill& fill) {
         for (int x = 0; x < w; ++x) bits[static_cast<size_t>(h - 1 - y) * w + x] = fill(x, y);
     return face;
 }
-}  // namespace
 
 FaceItem::~FaceItem() {
     ItemRecord* item = record();
@@ -165,7 +163,7 @@ void FaceItem::setFace(Fill fill, int faceWidth, int faceHeight) {
     const int w = faceWidth ? faceWidth : item->rect.right - item->rect.left;
     const int h = faceHeight ? faceHeight : item->rect.bottom - item->rect.top;
     deleteMemoryDC(item->faceDC);
-    item->faceDC = makeFace(w, h, fill).detach();
+    item->faceDC = filledSurface(w, h, fill).detach();
 }
 
 void FaceItem::setShown(bool shown) {
@@ -193,6 +191,18 @@ TestWindow::TestWindow(int x, int y, int w, int h, bool visible, DWORD exStyle) 
 
 TestWindow::~TestWindow() {
     if (IsWindow(window_)) DestroyWindow(window_);
+}
+
+ChildWindow::ChildWindow(HWND parent, RECT r)
+    : window_(CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left,
+                              r.bottom - r.top, parent, nullptr, GetModuleHandleA(nullptr), nullptr)) {}
+
+ChildWindow::~ChildWindow() {
+    if (IsWindow(window_)) DestroyWindow(window_);
+}
+
+EmbeddedForm::EmbeddedForm(HWND parent, RECT r, const AttachChildOptions& options) : window_(parent, r) {
+    form.attachToChildWindow(window_.get(), options);
 }
 
 void pumpMessages(DWORD ms) {

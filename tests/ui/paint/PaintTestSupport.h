@@ -115,6 +115,10 @@ inline FaceItem::Fill solidFace(std::uint32_t argb) {
     return [argb](int, int) { return argb; };
 }
 
+// A w x h memory surface whose pixel (x, y) is fill(x, y): a background or an old frame of
+// known pixels.
+kx::MemorySurface filledSurface(int w, int h, const FaceItem::Fill& fill);
+
 // A plain popup window of the tests' own class; destroyed with its owner at scope exit.
 class TestWindow {
 public:
@@ -126,6 +130,27 @@ public:
 
 private:
     HWND window_;
+};
+
+// A visible plain child window at r in parent's coordinates; destroyed at scope exit.
+class ChildWindow {
+public:
+    ChildWindow(HWND parent, RECT r);
+    ~ChildWindow();
+    ChildWindow(const ChildWindow&) = delete;
+    ChildWindow& operator=(const ChildWindow&) = delete;
+    HWND get() const { return window_; }
+
+private:
+    HWND window_;
+};
+
+// A form embedded in a child window of its own; the window goes first.
+struct EmbeddedForm {
+    EmbeddedForm(HWND parent, RECT r, const AttachChildOptions& options = {});
+    HWND window() const { return window_.get(); }
+    Form form;  // outlives its window, whose procedure it is
+    ChildWindow window_;
 };
 
 // Processes the thread's queue for about ms milliseconds.
