@@ -50,16 +50,16 @@ void Form::onShowWindowMessage(HWND window, WPARAM wParam, LPARAM lParam) {
 
 LRESULT Form::onPaintMessage(HWND window, LPARAM lParam) {
     if (repaintNeeded) {
-        {
-            win::PaintDC dc(window);
-            if (!deferredFirstPaint) {
-                if (lParam == 5)
-                    present(window);
-                else
-                    presentFirstFrame(window, dc.get(), 1);
-            }
-        }
+        // Cleared before presenting: a repaint asked for during this one (a show animation
+        // that falls back to a redraw) sets it again and is not lost.
         repaintNeeded = 0;
+        win::PaintDC dc(window);
+        if (!deferredFirstPaint) {
+            if (lParam == 5)
+                present(window);
+            else
+                presentFirstFrame(window, dc.get(), 1);
+        }
         return 0;
     }
     win::PaintDC dc(window);

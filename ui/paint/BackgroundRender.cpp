@@ -176,7 +176,9 @@ void Form::paintFrame(kx::Graphics& g) {
         }
         g.resetClip();
         g.flush();
-        drawOverlayImages(overlayImages, bg, W, H);
+        // A layered form draws its caption images only through its frame copy above, so
+        // at background alpha 0 it shows none.
+        if (!layered) drawOverlayImages(overlayImages, bg, W, H);
     }
     g.resetClip();
 
@@ -198,9 +200,9 @@ void Form::paintFrame(kx::Graphics& g) {
     g.setInterpolationMode(0);
 }
 
-// The staleness flag is left to the window procedure, which clears it after every paint:
-// attaching sets it and then renders, and a render that cleared it would leave the first
-// paint nothing to present.
+// The staleness flag is left to the window procedure, which clears it as each paint
+// begins: attaching sets it and then renders, and a render that cleared it would leave the
+// first paint nothing to present.
 void Form::renderBackground(bool present, bool repaintItems) {
     HWND window = formWindowHandle;
     WindowRecord* record = windowRegistry.recordOf(window);

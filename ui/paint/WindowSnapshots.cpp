@@ -26,9 +26,14 @@ int Form::colorAt(int x, int y) {
     HWND window = formWindowHandle;
     if (!windowRegistry.recordOf(window)) return -1;
     const bool hostLayered = embedded && readProp(ownerWindow, prop::layeredMode) == 1;
-    if (hostLayered || (!embedded && readProp(window, prop::layeredMode) == 1)) {
-        // The coordinates stay the form's own, also on the host's composition.
-        kx::MemorySurface composed = composeWindow(hostLayered ? ownerWindow : window);
+    if (hostLayered) {
+        // The host's composition holds the form at the form's place in the host.
+        const RECT at = windowRectRelativeTo(window, ownerWindow);
+        kx::MemorySurface composed = composeWindow(ownerWindow);
+        return static_cast<int>(GetPixel(composed.dc(), x + at.left, y + at.top));
+    }
+    if (!embedded && readProp(window, prop::layeredMode) == 1) {
+        kx::MemorySurface composed = composeWindow(window);
         return static_cast<int>(GetPixel(composed.dc(), x, y));
     }
     return static_cast<int>(GetPixel(surfaceProperty(window, prop::imageCache), x, y));

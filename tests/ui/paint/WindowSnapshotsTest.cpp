@@ -79,6 +79,33 @@ TEST(ColorAt, ALayeredFormComposesAndAnOtherFormReadsItsLastComposition) {
     EXPECT_EQ(none.colorAt(1, 1), -1);
 }
 
+// A form embedded away from its layered host's corner: its pixels lie at its own place in
+// the host's composition, where the host's own face at the same coordinates would mislead.
+TEST(ColorAt, AnEmbeddedFormOfALayeredHostReadsItsOwnPixels) {
+    AttachedForm host(200, 100, coloured(true));
+    FaceItem hostFace;
+    hostFace.create(host.window(), RECT{0, 0, 100, 50}, [](int, int) { return 0xFF00FF00u; });
+    HWND childWindow = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 130, 40, 50, 40, host.window(),
+                                       nullptr, nullptr, nullptr);
+    Form child;
+    AttachChildOptions o;
+    o.backgroundColor = 0x00FFFF;  // yellow
+    o.backgroundAlpha = 255;
+    ASSERT_EQ(child.attachToChildWindow(childWindow, o), childWindow);
+    child.renderBackground();
+    FaceItem childFace;
+    childFace.create(childWindow, RECT{0, 0, 10, 10}, [](int, int) { return 0xFFFF0000u; });
+    host.show();
+    struct Case {
+        int x, y;
+        int color;  // 0x00BBGGRR
+    };
+    const Case cases[] = {{5, 5, 0x0000FF}, {9, 9, 0x0000FF}, {10, 10, 0x00FFFF}, {20, 20, 0x00FFFF},
+                          {49, 39, 0x00FFFF}};
+    for (const Case& c : cases) EXPECT_EQ(child.colorAt(c.x, c.y), c.color) << c.x << ',' << c.y;
+    DestroyWindow(childWindow);
+}
+
 TEST(CopyDCToBitmap, CopiesTheAreaAndReleasesTheSourceOnlyWhenAsked) {
     kx::MemorySurface source = kx::createBlankDCForRect(RECT{0, 0, 6, 4});
     auto* bits = static_cast<std::uint32_t*>(source.bits());
