@@ -282,6 +282,7 @@ TEST_F(MainWindow, ContactAreaShowsTheHandAndItsClickOpensTheSupportChat) {
                   {479, 257, false}, {533, 247, false}, {533, 268, true},  {533, 269, false}, {533, 257, true}};
     for (const Point& p : points) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        shellCalls.clear();
         EXPECT_EQ(moveAndClick(p.x, p.y), p.overArea);
         if (!p.overArea) {
             EXPECT_TRUE(shellCalls.empty());
