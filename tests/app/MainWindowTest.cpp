@@ -213,8 +213,10 @@ TEST_F(MainWindow, InstallClickShowsTheInstallingPageAndAFailureTheFirstPageWith
     EXPECT_EQ(visibleControls(), kAfterFailure);
 }
 
-// From the installing page that the real click left, with the workers held in their first
-// setup: each stage's picture, and the finish page last.
+// From the installing page that the real click left and the real reports up to 40: each
+// stage's picture, and the finish page last. The install thread, held by the stand-in setup
+// until this thread has seen 40, then waits in its next report: no message is taken here
+// until the end.
 TEST_F(MainWindow, ProgressStagesChangeTheBackgroundAndTheLastBringsTheFinishPage) {
     const std::vector<std::string> finish = {"joinGroupButton", "finishButton", "importEffectsCheckBox"};
     struct Stage {
@@ -227,7 +229,7 @@ TEST_F(MainWindow, ProgressStagesChangeTheBackgroundAndTheLastBringsTheFinishPag
         {70, PayloadId::stage70Picture, kInstalling},     {40, std::nullopt, kInstalling},
         {88, std::nullopt, kInstalling},                  {100, PayloadId::finishPagePicture, finish},
     };
-    box.scenario("devices=\nsetup-delay=3000\n");
+    box.scenario("devices=\nsetup-delay=1000\n");
     click(*installButton);
     ASSERT_TRUE(reportsUntil(40));
     for (const Stage& st : stages) {
@@ -236,7 +238,6 @@ TEST_F(MainWindow, ProgressStagesChangeTheBackgroundAndTheLastBringsTheFinishPag
         setProgress(st.position - 1);
         mainForm->setBackgroundImage({}, {}, payloadBytes(PayloadId::firstPagePicture), {}, false);
         setProgress(st.position);
-        pumpFor(20);
         EXPECT_EQ(progressBar->position(), st.position);
         EXPECT_EQ(visibleControls(), st.visible);
         EXPECT_TRUE(background() == want);
@@ -335,7 +336,7 @@ HWND WINAPI refusedWindow(DWORD, LPCSTR, LPCSTR, DWORD, int, int, int, int, HWND
 // loop: the program ends at once, with a code that says it failed. It runs on a thread of
 // its own, so that a loop waiting for a window that never comes fails the case in time.
 TEST(MainWindowStart, WithoutItsWindowTheProgramEndsAtOnceWithAFailureCode) {
-    kxtest::InstallSandbox box;
+    kxtest::InstallSandbox box("tmp");
     seams::Override<seams::CreateWindowExFn> refuse(seams::createWindowEx, &refusedWindow);
     static int code = -1;
     win::unique_handle thread(CreateThread(
