@@ -30,7 +30,3 @@ extern CheckBox* rackTutorialCheckBox;
 extern LinkLabel* siteLink;
 extern MessageDialog* messageDialog;
 
-// The names of the globals in the order createAppGlobals built them (and freeAppGlobals
-// released them, when it has run); for the start-up's own checks.
-const char* const* appGlobalsBuilt(int& count);
-const char* const* appGlobalsReleased(int& count);

@@ -6,6 +6,7 @@
 #include "app/AppGlobals.h"
 #include "app/FinishActions.h"
 #include "app/WebAddresses.h"
+#include "base/SystemSeams.h"
 #include "install/InstallReporter.h"
 #include "install/InstallSteps.h"
 #include "payload/PayloadTable.h"
@@ -63,7 +64,7 @@ LRESULT CALLBACK templateWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPAR
 
 }  // namespace
 
-void loadWindow() {
+bool loadWindow() {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSA wc{};
     if (!GetClassInfoA(instance, kMainWindowClass, &wc)) {
@@ -76,11 +77,12 @@ void loadWindow() {
     windowGone = false;
     // Created hidden: the created event builds the first page, and the first paint after
     // the show plays the flip over it.
-    HWND created = CreateWindowExA(0, kMainWindowClass, "", WS_POPUP, 50, 50, 588, 438, nullptr, nullptr,
-                                   instance, nullptr);
-    if (!created) return;
+    HWND created = seams::createWindowEx(0, kMainWindowClass, "", WS_POPUP, 50, 50, 588, 438, nullptr, nullptr,
+                                         instance, nullptr);
+    if (!created) return false;
     ShowWindow(created, SW_SHOW);
     UpdateWindow(created);
+    return true;
 }
 
 HWND mainWindow() { return window; }

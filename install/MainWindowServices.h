@@ -7,7 +7,8 @@
 void createAppGlobals();
 // Releases them in the order they were built; only from the exit clean-up.
 void freeAppGlobals();
-// Creates the main window and returns once its created event has run.
-void loadWindow();
+// Creates the main window and returns once its created event has run; false when the
+// window could not be made, so no message loop would ever end.
+bool loadWindow();
 // Runs the user-interface thread's message loop until no window of the program is left.
 void runMessageLoop();

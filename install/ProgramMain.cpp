@@ -35,7 +35,8 @@ int programMain() {
     std::atexit(&exitCleanUp);
     startWindowLibrary();
     writeCreditFile();
-    loadWindow();
+    // Without its window the program has nothing to show and the loop nothing to end it.
+    if (!loadWindow()) return 1;
     runMessageLoop();
     return 0;
 }

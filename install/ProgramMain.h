@@ -1,6 +1,7 @@
 #pragma once
 
-// The executable's only entry: runs the whole program and returns 0 when its message loop ends.
+// The executable's only entry: runs the whole program and returns 0 when its message loop ends,
+// 1 at once when the main window could not be opened.
 int programMain();
 
 // Builds the application objects, then the window library's globals.

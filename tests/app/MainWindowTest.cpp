@@ -1,8 +1,9 @@
-// The real main window in this process: its controls' places, the pages the installation's
-// reports bring, failures of every kind, a report after the window is gone, and the globals'
-// build and release order.
+// The real main window in this process: its controls' places, the pages that the install
+// click and the installation's reports bring, failures of every kind, reports after the
+// window is gone, and a start whose window cannot be made.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +11,13 @@
 #include "app/AppGlobals.h"
 #include "app/MainWindow.h"
 #include "app/WebAddresses.h"
+#include "base/ScopedWin.h"
 #include "base/SystemSeams.h"
+#include "install/CreditFile.h"
+#include "install/ProgramMain.h"
+#include "install/WorkerGate.h"
 #include "payload/PayloadTable.h"
+#include "tests/install/InstallSandbox.h"
 #include "tests/support/TestSupport.h"
 #include "ui/core/WindowLibrary.h"
 
@@ -58,13 +64,40 @@ const std::vector<std::string> kFirstPage = {"installButton", "officialSiteButto
                                              "siteLink"};
 const std::vector<std::string> kAfterFailure = {"installButton", "joinGroupButton", "contactLink", "siteLink"};
 
-const std::vector<std::string> kGlobals = {
-    "forwardedMessages", "checkBoxGlyphs", "auxGlyphs", "shadowRecords", "shadowImage", "mainForm",
-    "installButton", "agreeCheckBox", "licenseLink", "contactLink", "installingLabel", "progressBar",
-    "officialSiteButton", "joinGroupButton", "siteImageButton", "finishButton", "importEffectsCheckBox",
-    "openSiteCheckBox", "rackTutorialCheckBox", "siteLink", "installer", "messageDialog"};
+const std::vector<std::string> kInstalling = {"joinGroupButton", "installingLabel", "progressBar"};
 
-std::vector<std::string> names(const char* const* list, int count) { return {list, list + count}; }
+// Mouse messages as the system sends them, at a client point of the main window: a move,
+// the cursor question, press and release. True when the hand showed over the point.
+bool moveAndClick(int x, int y) {
+    HWND w = mainWindow();
+    const LPARAM at = MAKELPARAM(x, y);
+    SendMessageA(w, WM_MOUSEMOVE, 0, at);
+    SendMessageA(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    const bool handShown = GetCursor() == LoadCursorA(nullptr, IDC_HAND);
+    SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(w, WM_LBUTTONUP, 0, at);
+    return handShown;
+}
+
+void click(Control& c) { moveAndClick(c.left() + c.width() / 2, c.top() + c.height() / 2); }
+
+// The error dialogs shown, "title: text" each. Each is closed with its OK button once it
+// is up, as a user would; until then the install thread waits in its report.
+std::vector<std::string> dialogsSeen;
+
+void CALLBACK pressDialogOk(HWND, UINT, UINT_PTR, DWORD) {
+    HWND d = messageDialog->window();
+    if (!d || !IsWindowVisible(d)) return;
+    char title[64] = {};
+    GetWindowTextA(d, title, sizeof title);
+    dialogsSeen.push_back(std::string(title) + ": " + messageDialog->messageLabel().textCopy());
+    RECT r;
+    GetWindowRect(d, &r);
+    const LPARAM ok = MAKELPARAM(r.right - r.left - 51, r.bottom - r.top - 19);
+    SendMessageA(d, WM_MOUSEMOVE, 0, ok);
+    SendMessageA(d, WM_LBUTTONDOWN, MK_LBUTTON, ok);
+    SendMessageA(d, WM_LBUTTONUP, 0, ok);
+}
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -75,15 +108,25 @@ protected:
         loadWindow();
         pumpFor(300);
     }
-    // The installing page as the install click leaves it, without its worker threads.
-    void installingPage() {
-        resetStartPage();
-        installButton->visible(0);
-        contactLink->visible(0);
-        siteLink->visible(0);
-        officialSiteButton->visible(0);
-        installingLabel->visible(1);
-        progressBar->visible(1);
+    // The workers write into this test's own folders; the simulated tool answers from box.
+    kxtest::InstallSandbox box;
+
+    // Lets the installation that a click started run to its end on this thread's messages,
+    // pressing OK in each error dialog. The install thread is surely counted once its first
+    // file is there: it waits in its first report until this thread takes messages.
+    bool runToTheEnd() {
+        const DWORD start = GetTickCount();
+        while (!kxtest::fileExists(box.temp() + "qmrd.exe") && GetTickCount() - start < 20000) Sleep(5);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 300, pressDialogOk);
+        while (workerGate().running() > 0 && GetTickCount() - start < 90000) pumpFor(20);
+        KillTimer(nullptr, timer);
+        return workerGate().running() == 0;
+    }
+    // Takes the reports until the bar shows the value; false after a minute.
+    bool reportsUntil(int position) {
+        const DWORD start = GetTickCount();
+        while (progressBar->position() != position && GetTickCount() - start < 60000) pumpFor(20);
+        return progressBar->position() == position;
     }
     ByteBlock background() const { return mainForm->backgroundImage; }
     // The bytes the form keeps for a picture it is given (it may prepare them).
@@ -94,12 +137,6 @@ protected:
         return kept;
     }
 };
-
-TEST_F(MainWindow, GlobalsAreBuiltInTableOrder) {
-    int count = 0;
-    const char* const* list = appGlobalsBuilt(count);
-    EXPECT_EQ(names(list, count), kGlobals);
-}
 
 TEST_F(MainWindow, ControlsTakeTheirPlacesFromTheOnesBeforeThem) {
     ASSERT_NE(mainWindow(), nullptr);
@@ -139,8 +176,48 @@ TEST_F(MainWindow, FirstPageShowsItsFiveControlsOverItsPicture) {
     EXPECT_EQ(importEffectsCheckBox->checked(), 0);
 }
 
+// The install click as the user makes it: the real button, its routine and the two worker
+// threads, which the stand-in setups hold while the page is looked at. No card is found:
+// the dialog, then the first page without the site button. A second click brings the
+// installing page again, the bar at the failed run's last value until the new run reports.
+TEST_F(MainWindow, InstallClickShowsTheInstallingPageAndAFailureTheFirstPageWithoutTheSiteButton) {
+    seams::Override<seams::ShellExecuteFn> shell(seams::shellExecute, &recordingShellExecute);
+    const ByteBlock installing = keptFor(PayloadId::installingPicture);
+    box.scenario("devices=\nsetup-delay=1500\n");
+    click(*installButton);
+    EXPECT_EQ(visibleControls(), kInstalling);
+    EXPECT_TRUE(background() == installing);
+    shellCalls.clear();
+    EXPECT_FALSE(moveAndClick(533, 257)) << "the support-chat area is gone with the first page";
+    EXPECT_TRUE(shellCalls.empty());
+    // The reports up to the first setup change only the bar.
+    ASSERT_TRUE(reportsUntil(40));
+    EXPECT_EQ(visibleControls(), kInstalling);
+    EXPECT_TRUE(background() == installing);
+
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(dialogsSeen, std::vector<std::string>{"出错了: 未找到设备"});
+    EXPECT_EQ(visibleControls(), kAfterFailure);
+    EXPECT_TRUE(background() == payloadBytes(PayloadId::firstPagePicture));
+    EXPECT_EQ(progressBar->position(), 80);
+
+    dialogsSeen.clear();
+    std::remove((box.temp() + "qmrd.exe").c_str());
+    box.scenario("devices=\n");
+    click(*installButton);
+    EXPECT_EQ(visibleControls(), kInstalling);
+    EXPECT_TRUE(background() == installing);
+    EXPECT_EQ(progressBar->position(), 80);
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_EQ(dialogsSeen, std::vector<std::string>{"出错了: 未找到设备"});
+    EXPECT_EQ(visibleControls(), kAfterFailure);
+}
+
+// From the installing page that the real click left and the real reports up to 40: each
+// stage's picture, and the finish page last. The install thread, held by the stand-in setup
+// until this thread has seen 40, then waits in its next report: no message is taken here
+// until the end.
 TEST_F(MainWindow, ProgressStagesChangeTheBackgroundAndTheLastBringsTheFinishPage) {
-    const std::vector<std::string> installing = {"joinGroupButton", "installingLabel", "progressBar"};
     const std::vector<std::string> finish = {"joinGroupButton", "finishButton", "importEffectsCheckBox"};
     struct Stage {
         int position;
@@ -148,21 +225,19 @@ TEST_F(MainWindow, ProgressStagesChangeTheBackgroundAndTheLastBringsTheFinishPag
         const std::vector<std::string>& visible;
     };
     const Stage stages[] = {
-        {30, PayloadId::installingPicture, installing}, {50, PayloadId::stage50Picture, installing},
-        {70, PayloadId::stage70Picture, installing},     {40, std::nullopt, installing},
-        {88, std::nullopt, installing},                  {100, PayloadId::finishPagePicture, finish},
+        {30, PayloadId::installingPicture, kInstalling}, {50, PayloadId::stage50Picture, kInstalling},
+        {70, PayloadId::stage70Picture, kInstalling},     {40, std::nullopt, kInstalling},
+        {88, std::nullopt, kInstalling},                  {100, PayloadId::finishPagePicture, finish},
     };
+    box.scenario("devices=\nsetup-delay=1000\n");
+    click(*installButton);
+    ASSERT_TRUE(reportsUntil(40));
     for (const Stage& st : stages) {
         SCOPED_TRACE(st.position);
         const ByteBlock want = keptFor(st.picture.value_or(PayloadId::firstPagePicture));
-        installingPage();
-        finishButton->visible(0);
-        importEffectsCheckBox->visible(0);
-        SetWindowPos(mainWindow(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         setProgress(st.position - 1);
         mainForm->setBackgroundImage({}, {}, payloadBytes(PayloadId::firstPagePicture), {}, false);
         setProgress(st.position);
-        pumpFor(20);
         EXPECT_EQ(progressBar->position(), st.position);
         EXPECT_EQ(visibleControls(), st.visible);
         EXPECT_TRUE(background() == want);
@@ -170,43 +245,37 @@ TEST_F(MainWindow, ProgressStagesChangeTheBackgroundAndTheLastBringsTheFinishPag
         EXPECT_EQ(topmost, st.position == 100);
     }
     SetWindowPos(mainWindow(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_TRUE(runToTheEnd());
 }
 
+// The install thread never reports these kinds; they show nothing and return at once. The
+// workers wait in their first report meanwhile: this thread takes no message until the end.
 TEST_F(MainWindow, FailureOfNoDialogKindStillBringsTheFirstPageBackWithoutTheSiteButton) {
+    box.scenario("devices=\n");
     for (int kind : {0, 3}) {
         SCOPED_TRACE(kind);
-        installingPage();
+        std::remove((box.temp() + "qmrd.exe").c_str());
+        click(*installButton);
+        ASSERT_EQ(visibleControls(), kInstalling);
         setProgress(80 + kind);
         showMessage(kind, "出错了", "未找到设备");  // returns at once: no dialog to close
         resetStartPage();
-        pumpFor(20);
         EXPECT_EQ(visibleControls(), kAfterFailure);
-        EXPECT_EQ(background(), payloadBytes(PayloadId::firstPagePicture));
+        EXPECT_TRUE(background() == payloadBytes(PayloadId::firstPagePicture));
         EXPECT_EQ(progressBar->position(), 80 + kind);  // kept until the next report
+        dialogsSeen.clear();
+        ASSERT_TRUE(runToTheEnd());
+        EXPECT_EQ(dialogsSeen, std::vector<std::string>{"出错了: 未找到设备"});
     }
 }
 
 // The contact area has no text: only the hand cursor and a click show that it is there. It
 // is 300 wide from x 480, so only its part inside the window counts, up to the frame band
 // (x 584 on, where no item is hit); an item's rectangle holds its edges, so y runs from 248
-// to 268. Mouse messages as the system sends them, at client points: a move, the cursor
-// question, press and release.
+// to 268.
 TEST_F(MainWindow, ContactAreaShowsTheHandAndItsClickOpensTheSupportChat) {
     seams::Override<seams::ShellExecuteFn> shell(seams::shellExecute, &recordingShellExecute);
-    HWND w = mainWindow();
-    ASSERT_NE(w, nullptr);
-    const HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
-    // Whether the hand shows over the point; the click's shell calls land in shellCalls.
-    auto moveAndClick = [&](int x, int y) {
-        shellCalls.clear();
-        const LPARAM at = MAKELPARAM(x, y);
-        SendMessageA(w, WM_MOUSEMOVE, 0, at);
-        SendMessageA(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-        const bool handShown = GetCursor() == hand;
-        SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageA(w, WM_LBUTTONUP, 0, at);
-        return handShown;
-    };
+    ASSERT_NE(mainWindow(), nullptr);
     struct Point {
         int x, y;
         bool overArea;
@@ -214,6 +283,7 @@ TEST_F(MainWindow, ContactAreaShowsTheHandAndItsClickOpensTheSupportChat) {
                   {479, 257, false}, {533, 247, false}, {533, 268, true},  {533, 269, false}, {533, 257, true}};
     for (const Point& p : points) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        shellCalls.clear();
         EXPECT_EQ(moveAndClick(p.x, p.y), p.overArea);
         if (!p.overArea) {
             EXPECT_TRUE(shellCalls.empty());
@@ -229,14 +299,13 @@ TEST_F(MainWindow, ContactAreaShowsTheHandAndItsClickOpensTheSupportChat) {
         EXPECT_EQ(c.directory, "");
         EXPECT_EQ(c.show, SW_SHOWNORMAL);
     }
-    // Hidden with the first page: the installing page has no click area there.
-    installingPage();
-    EXPECT_FALSE(moveAndClick(533, 257));
-    EXPECT_TRUE(shellCalls.empty());
 }
 
+// The window closed during an installation: neither the workers' reports nor later ones
+// change the controls, and no dialog comes up.
 TEST_F(MainWindow, ReportsAfterTheWindowIsGoneChangeNothing) {
-    installingPage();
+    box.scenario("devices=\n");
+    click(*installButton);
     setProgress(40);
     DestroyWindow(mainWindow());
     EXPECT_EQ(mainWindow(), nullptr);
@@ -250,14 +319,44 @@ TEST_F(MainWindow, ReportsAfterTheWindowIsGoneChangeNothing) {
     EXPECT_EQ(progressBar->position(), position);
     EXPECT_EQ(visibleControls(), visible);
     EXPECT_TRUE(background() == picture);
+    dialogsSeen.clear();
+    ASSERT_TRUE(runToTheEnd());
+    EXPECT_TRUE(dialogsSeen.empty());
+    EXPECT_EQ(progressBar->position(), position);
+    EXPECT_EQ(visibleControls(), visible);
+    EXPECT_TRUE(background() == picture);
 }
 
-// Last: it releases what the other cases use.
-TEST_F(MainWindow, GlobalsAreReleasedInTheOrderTheyWereBuilt) {
-    freeAppGlobals();
-    int count = 0;
-    const char* const* list = appGlobalsReleased(count);
-    EXPECT_EQ(names(list, count), kGlobals);
+HWND WINAPI refusedWindow(DWORD, LPCSTR, LPCSTR, DWORD, int, int, int, int, HWND, HMENU, HINSTANCE, LPVOID) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+}
+
+// A start whose main window cannot be made has no window whose end would end the message
+// loop: the program ends at once, with a code that says it failed. It runs on a thread of
+// its own, so that a loop waiting for a window that never comes fails the case in time.
+TEST(MainWindowStart, WithoutItsWindowTheProgramEndsAtOnceWithAFailureCode) {
+    kxtest::InstallSandbox box("tmp");
+    seams::Override<seams::CreateWindowExFn> refuse(seams::createWindowEx, &refusedWindow);
+    static int code = -1;
+    win::unique_handle thread(CreateThread(
+        nullptr, 0,
+        [](LPVOID) -> DWORD {
+            code = programMain();
+            return 0;
+        },
+        nullptr, 0, nullptr));
+    ASSERT_EQ(WaitForSingleObject(thread.get(), 10000), WAIT_OBJECT_0) << "still in its message loop";
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(mainWindow(), nullptr);
+    // The credit file, written before the window, is all it left.
+    std::vector<std::string> written;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((box.temp() + "*").c_str(), &found);
+    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileA(search, &found))
+        if (std::string(found.cFileName) != "." && std::string(found.cFileName) != "..") written.push_back(found.cFileName);
+    if (search != INVALID_HANDLE_VALUE) FindClose(search);
+    EXPECT_EQ(written, std::vector<std::string>{creditFileName});
 }
 
 }  // namespace

@@ -22,11 +22,12 @@ void createAppGlobals() {
     controlEventArgBuffers[0][0] = 7;  // the library's globals, built next, clear it
 }
 void freeAppGlobals() { calls.push_back("freeAppGlobals"); }
-void loadWindow() {
+bool loadWindow() {
     calls.push_back("loadWindow");
     EXPECT_EQ(controlEventArgBuffers[0][0], 0) << "library globals built after the application's";
     EXPECT_TRUE(applicationIcon) << "window library started";
     EXPECT_TRUE(kxtest::fileExists(tempAtStart + creditFileName)) << "credit written";
+    return true;
 }
 void runMessageLoop() { calls.push_back("runMessageLoop"); }
 
