@@ -76,11 +76,13 @@ int topWindowCount(DWORD process) {
 
 class RunningProgram {
 public:
-    RunningProgram() {
+    // flags: DETACHED_PROCESS starts it with no console, as the shell does; Wine hands a
+    // program started without it this test's console, and the console programs it runs share it.
+    explicit RunningProgram(DWORD flags = 0) {
         STARTUPINFOA si{};
         si.cb = sizeof si;
         std::string line = "\"" + winePath(KX_INSTALLER_EXE) + "\"";
-        started_ = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_);
+        started_ = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, flags, nullptr, nullptr, &si, &pi_);
         process_.reset(pi_.hProcess);
         thread_.reset(pi_.hThread);
     }
@@ -514,7 +516,7 @@ TEST(WholeProgram, HeldSetupsPutNoWindowOverTheInstaller) {
     constexpr unsigned long long kHoldMs = 3000;
     InstallSandbox box;
     box.scenario("devices=4\nupdate=success\nsetup-delay=3000\n");
-    RunningProgram program;
+    RunningProgram program(DETACHED_PROCESS);
     HWND window = firstPage(program, "T9-first");
     ASSERT_NE(window, nullptr);
     clickCentre(kInstallButton);
