@@ -515,7 +515,7 @@ TEST(WholeProgram, NoCardShowsTheDialogAndAFreshStartAfterIt) {
 TEST(WholeProgram, HeldSetupsPutNoWindowOverTheInstaller) {
     constexpr unsigned long long kHoldMs = 3000;
     InstallSandbox box;
-    box.scenario("devices=4\nupdate=success\nsetup-delay=3000\n");
+    box.scenario("devices=4\nupdate=success\nsetup-delay=" + std::to_string(kHoldMs) + "\n");
     RunningProgram program(DETACHED_PROCESS);
     HWND window = firstPage(program, "T9-first");
     ASSERT_NE(window, nullptr);
