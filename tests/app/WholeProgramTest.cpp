@@ -533,6 +533,10 @@ TEST(WholeProgram, HeldSetupsPutNoWindowOverTheInstaller) {
         },
         90000);
     ASSERT_TRUE(finished);
+    // The device console tool is a console program, run hidden through cmd; Wine's console
+    // host at times shows that hidden console for a moment (Windows keeps it hidden). It
+    // is not a setup's window and is let pass.
+    others.erase("conhost.exe WineConsoleClass \"" + kxtest::systemFolder() + "devcon.dll\"");
     std::string named;
     for (const std::string& o : others) named += o + "\n";
     EXPECT_TRUE(others.empty()) << named;
