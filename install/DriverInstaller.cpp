@@ -29,7 +29,7 @@ const DriverSet kDriverSet64{PayloadId::deviceConsoleTool64, PayloadId::driverIn
 const DriverSet kDriverSet32{PayloadId::deviceConsoleTool32, PayloadId::driverInf32, PayloadId::driverSys32,
                              PayloadId::driverCatalog32};
 
-const char kHdAudioDisable[] = "disable \"HDAUDIO\\FUNC_01\"";
+const char kHdAudioFunction[] = "HDAUDIO\\FUNC_01";
 
 const char* const kRuntimeKeys[] = {
     "Installer\\Products\\6471EC68FFE9C9C3785518AE9830CA43",
@@ -130,11 +130,18 @@ Text DriverInstaller::updateDriver() {
     return quoted(devcon::probePattern(reached));
 }
 
-void DriverInstaller::disableHdAudio() {
+int DriverInstaller::disableHdAudio() {
     FsRedirectionOff redirection;
     // The onboard HD-audio devices go only when a supported card will take over; on a
     // machine without one the installation ends later and the onboard sound must stay.
-    if (supportedCardPresent()) devcon::run(kHdAudioDisable);
+    if (!supportedCardPresent()) return 0;
+    devcon::run("disable " + quoted(kHdAudioFunction));
+    return 1;
+}
+
+void DriverInstaller::enableHdAudio() {
+    FsRedirectionOff redirection;
+    devcon::run("enable " + quoted(kHdAudioFunction));
 }
 
 Text DriverInstaller::detectChannelLayout() {

@@ -15,13 +15,17 @@ public:
     virtual int findCard();
     virtual int is64BitWindows();
     virtual Text updateDriver();
-    virtual void disableHdAudio();
+    // 1 when it disabled the onboard HD-audio devices (a supported card is there), else 0.
+    virtual int disableHdAudio();
     virtual Text detectChannelLayout();
     virtual Text windowsVersionName();
     virtual void shellOpen(const Text& file);
     virtual int runRegistrationInstaller();
     virtual int ensureVcRuntime();
     virtual int runSilentInstaller(const Text& path);
+    // Turns the onboard HD-audio devices back on after an installation that disabled them
+    // has failed.
+    virtual void enableHdAudio();
 };
 
 // The program's single installer. Declared here for the worker threads; the main

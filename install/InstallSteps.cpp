@@ -15,7 +15,10 @@ const char kUpdateFailedText[] = "安装失败";
 
 void report(int value) { reportRelay().setProgress(value); }
 
-void fail(const char* text) {
+// A failed installation leaves no working driver: the onboard sound it turned off comes
+// back before the user reads why.
+void fail(const char* text, bool hdAudioDisabled) {
+    if (hdAudioDisabled) installer->enableHdAudio();
     reportRelay().showMessage(1, kFailureTitle, text);
     reportRelay().resetStartPage();
 }
@@ -49,25 +52,25 @@ void extractSetupPackage() {
 void runInstallSteps() {
     installer->extractDriverFiles();
     report(20);
-    installer->disableHdAudio();
+    const bool hdAudioDisabled = installer->disableHdAudio() != 0;
     report(40);
     installer->runSilentInstaller(tempFolder() + "KX-Setup.exe");
     report(50);
     installer->runRegistrationInstaller();
     report(80);
     if (installer->findCard() != 1) {
-        fail(kNoCardText);
+        fail(kNoCardText, hdAudioDisabled);
         return;
     }
     report(88);
-    verifyDriverUpdate();
+    verifyDriverUpdate(hdAudioDisabled);
 }
 
-void verifyDriverUpdate() {
+void verifyDriverUpdate(bool hdAudioDisabled) {
     Text result = installer->updateDriver();
     report(90);
     if (isUpdateFailure(result)) {
-        fail(kUpdateFailedText);
+        fail(kUpdateFailedText, hdAudioDisabled);
         return;
     }
     report(100);

@@ -17,8 +17,9 @@ DWORD WINAPI runtimeThreadProc(LPVOID);
 void extractSetupPackage();
 // Steps 3 to 7; on a card found, verifyDriverUpdate.
 void runInstallSteps();
-// Steps 8 and 9: the driver update and its result.
-void verifyDriverUpdate();
+// Steps 8 and 9: the driver update and its result. A failure turns the onboard HD-audio
+// devices back on when step 4 disabled them.
+void verifyDriverUpdate(bool hdAudioDisabled);
 // The runtime thread's one step.
 void ensureRuntime();
 

@@ -4,9 +4,14 @@
 // PNG under build/x86_64/artifacts/pages/ after each page and dialog.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <tlhelp32.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,11 +76,13 @@ int topWindowCount(DWORD process) {
 
 class RunningProgram {
 public:
-    RunningProgram() {
+    // flags: DETACHED_PROCESS starts it with no console, as the shell does; Wine hands a
+    // program started without it this test's console, and the console programs it runs share it.
+    explicit RunningProgram(DWORD flags = 0) {
         STARTUPINFOA si{};
         si.cb = sizeof si;
         std::string line = "\"" + winePath(KX_INSTALLER_EXE) + "\"";
-        started_ = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_);
+        started_ = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, flags, nullptr, nullptr, &si, &pi_);
         process_.reset(pi_.hProcess);
         thread_.reset(pi_.hThread);
     }
@@ -262,6 +269,61 @@ LaunchRun importRuns(const LaunchStandIns& standIns, const std::string& preset) 
     return opened;
 }
 
+// Milliseconds since 1970: the stand-ins' clock.
+unsigned long long clockMs() {
+    FILETIME ft;
+    GetSystemTimeAsFileTime(&ft);
+    return ((static_cast<unsigned long long>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime) / 10000 - 11644473600000ULL;
+}
+
+// The program file of a running process, for failure messages.
+std::string programOf(DWORD process) {
+    win::unique_handle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry))
+        if (entry.th32ProcessID == process) return entry.szExeFile;
+    return "?";
+}
+
+struct ScreenWindows {
+    DWORD own = 0;                    // the installer's process
+    int ownCount = 0;                 // its visible top-level windows
+    std::vector<std::string> others;  // those of every other process but this test's: program, class, title
+};
+
+BOOL CALLBACK noteScreenWindow(HWND w, LPARAM p) {
+    auto* s = reinterpret_cast<ScreenWindows*>(p);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (!IsWindowVisible(w) || pid == GetCurrentProcessId()) return TRUE;
+    if (pid == s->own) {
+        ++s->ownCount;
+        return TRUE;
+    }
+    char cls[64] = {}, text[64] = {};
+    GetClassNameA(w, cls, sizeof cls);
+    GetWindowTextA(w, text, sizeof text);
+    s->others.push_back(programOf(pid) + " " + cls + " \"" + text + "\"");
+    return TRUE;
+}
+
+// The visible top-level windows on the screen, of every process of the prefix.
+ScreenWindows screenWindows(DWORD installer) {
+    ScreenWindows s;
+    s.own = installer;
+    EnumWindows(noteScreenWindow, reinterpret_cast<LPARAM>(&s));
+    return s;
+}
+
+// The setups' start times, as their log lines stamp them.
+std::vector<unsigned long long> setupStarts(const InstallSandbox& box) {
+    std::vector<unsigned long long> out;
+    std::istringstream in(kxtest::readText(box.sim() + "setup.log"));
+    for (std::string line; std::getline(in, line);) out.push_back(std::stoull(line));
+    return out;
+}
+
 }  // namespace
 
 // T1: a 10k2 card updated, the box ticked: the 7.1 preset.
@@ -327,8 +389,10 @@ TEST(WholeProgram, FailedUpdatesShowTheDialog) {
         EXPECT_FALSE(isTopmost(window));
         const std::vector<std::string> log = box.devconLog();
         EXPECT_EQ(probesAsked(box), row.probes) << joined(log);
-        ASSERT_FALSE(log.empty());
-        EXPECT_NE(log.back().find(" update "), std::string::npos) << joined(log);
+        // The update, then the onboard sound back on, which the card had turned off.
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_NE(log[log.size() - 2].find(" update "), std::string::npos) << joined(log);
+        EXPECT_NE(log.back().find(" enable \"HDAUDIO\\FUNC_01\""), std::string::npos) << joined(log);
         EXPECT_EQ(devconCount(box, "driverfiles"), 0);
         // What the dialog's OK does next is another test's; the program is ended here.
     }
@@ -444,4 +508,46 @@ TEST(WholeProgram, NoCardShowsTheDialogAndAFreshStartAfterIt) {
     const std::vector<std::string> all = box.devconLog();
     ASSERT_EQ(all.size(), 2 * firstRun.size()) << log;
     EXPECT_TRUE(std::equal(firstRun.begin(), firstRun.end(), all.begin() + firstRun.size()));
+}
+
+// T9: the setups are silent window programs, as the real ones are: while each of them is
+// held by its delay, the screen shows the installer's window and no other (no console).
+TEST(WholeProgram, HeldSetupsPutNoWindowOverTheInstaller) {
+    constexpr unsigned long long kHoldMs = 3000;
+    InstallSandbox box;
+    box.scenario("devices=4\nupdate=success\nsetup-delay=" + std::to_string(kHoldMs) + "\n");
+    RunningProgram program(DETACHED_PROCESS);
+    HWND window = firstPage(program, "T9-first");
+    ASSERT_NE(window, nullptr);
+    clickCentre(kInstallButton);
+    std::vector<unsigned long long> looked;  // when the screen was looked at
+    std::set<std::string> others;
+    int mostOwn = 0;
+    const bool finished = waitFor(
+        [&] {
+            looked.push_back(clockMs());
+            const ScreenWindows seen = screenWindows(program.id());
+            mostOwn = std::max(mostOwn, seen.ownCount);
+            others.insert(seen.others.begin(), seen.others.end());
+            return isTopmost(window);
+        },
+        90000);
+    ASSERT_TRUE(finished);
+    // The device console tool is a console program, run hidden through cmd; Wine's console
+    // host at times shows that hidden console for a moment (Windows keeps it hidden). It
+    // is not a setup's window and is let pass.
+    others.erase("conhost.exe WineConsoleClass \"" + kxtest::systemFolder() + "devcon.dll\"");
+    std::string named;
+    for (const std::string& o : others) named += o + "\n";
+    EXPECT_TRUE(others.empty()) << named;
+    EXPECT_EQ(mostOwn, 1);
+    // The kX setup, the file-type setup and the runtime installer each ran, and the screen
+    // was looked at often while each was held.
+    const std::vector<unsigned long long> starts = setupStarts(box);
+    ASSERT_EQ(starts.size(), 3u) << box.setupLog();
+    for (unsigned long long start : starts) {
+        const auto during = std::count_if(looked.begin(), looked.end(),
+                                          [&](unsigned long long t) { return t > start + 500 && t < start + kHoldMs; });
+        EXPECT_GE(during, 10) << start;
+    }
 }

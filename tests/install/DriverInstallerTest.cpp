@@ -204,6 +204,7 @@ TEST_F(Installer, RedirectionIsRestoredAfterEveryOperationOnItsThread) {
         {"updateDriver, none", "devices=\n", [](DriverInstaller& d) { d.updateDriver(); }},
         {"disableHdAudio", "devices=4\n", [](DriverInstaller& d) { d.disableHdAudio(); }},
         {"disableHdAudio, no card", "devices=\n", [](DriverInstaller& d) { d.disableHdAudio(); }},
+        {"enableHdAudio", "devices=4\n", [](DriverInstaller& d) { d.enableHdAudio(); }},
         {"detectChannelLayout", "devices=4\n", [](DriverInstaller& d) { d.detectChannelLayout(); }},
     };
     for (const Op& op : ops) {

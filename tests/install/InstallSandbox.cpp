@@ -51,6 +51,7 @@ void RecordingReporter::note(const std::string& event) {
     if (inDialog_) reportDuringDialog = true;
     events.push_back(event);
     threads_.push_back(GetCurrentThreadId());
+    if (onEvent) onEvent(event);
 }
 
 void RecordingReporter::setProgress(int value) { note(std::to_string(value)); }

@@ -3,6 +3,7 @@
 // folder for the simulated device console's scenario and the stand-ins' logs.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     // Pumps messages this long inside showMessage, as a modal dialog would.
     DWORD dialogMs = 0;
     bool reportDuringDialog = false;
+    // Called with each event as it is recorded, while the worker waits for it.
+    std::function<void(const std::string& event)> onEvent;
 
 private:
     std::vector<DWORD> threads_;

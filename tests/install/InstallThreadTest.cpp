@@ -1,6 +1,8 @@
 // The whole install thread against the simulated device console and stand-in setups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "install/DriverInstaller.h"
 #include "install/InstallSteps.h"
 #include "install/SystemFolders.h"
@@ -100,4 +102,60 @@ TEST(InstallThread, SecondInstallationAfterAFailureStartsAgain) {
     kxtest::runWholeInstall(second);
     EXPECT_EQ(joined(second.events), std::string(kSteps) + ",88,90,100");
     EXPECT_EQ(countContaining(box.devconLog(), "rescan"), 1);
+}
+
+// Step 4 turns the onboard sound off only for a card that will take over. An installation
+// that fails after that turns it on again, with the disable's own command line but for the
+// verb, before its dialog; one that installs keeps it off. The card that is gone after the
+// disable (from report 40 on) is missed by the card check of step 7.
+TEST(InstallThread, FailureAfterTheDisableTurnsTheOnboardSoundBackOn) {
+    struct Case {
+        const char* name;
+        const char* scenario;
+        const char* afterDisable;  // the scenario from report 40 on; null: unchanged
+        const char* failure;       // the dialog's text; null: installed
+        bool disabled;
+    };
+    const Case cases[] = {
+        {"no card", "devices=\n", nullptr, "未找到设备", false},
+        {"card gone after the disable", "devices=4\n", "devices=\n", "未找到设备", true},
+        {"update failed", "devices=4\nupdate=fail\n", nullptr, "安装失败", true},
+        {"update empty", "devices=4\nupdate=empty\n", nullptr, "安装失败", true},
+        {"card no probe names", "devices=11\nupdate=success\n", nullptr, "安装失败", true},
+        {"installed", "devices=4\nupdate=success\n", nullptr, nullptr, true},
+    };
+    const std::string tool = "\"" + systemFolder() + "devcon.dll\" ";
+    const std::string disable = tool + "disable \"HDAUDIO\\FUNC_01\"\tconsole";
+    const std::string enable = tool + "enable \"HDAUDIO\\FUNC_01\"\tconsole";
+    auto count = [](const std::vector<std::string>& log, const std::string& line) {
+        return static_cast<int>(std::count(log.begin(), log.end(), line));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallSandbox box;
+        box.scenario(c.scenario);
+        RecordingReporter reporter;
+        std::vector<std::string> atDialog;  // the tool's runs when the dialog opened
+        reporter.onEvent = [&](const std::string& event) {
+            if (event == "40" && c.afterDisable) box.scenario(c.afterDisable);
+            if (event.rfind("message ", 0) == 0) atDialog = box.devconLog();
+        };
+        kxtest::runWholeInstall(reporter);
+        const std::vector<std::string> log = box.devconLog();
+        EXPECT_EQ(count(log, disable), c.disabled ? 1 : 0) << joined(log);
+        if (!c.failure) {
+            EXPECT_EQ(reporter.events.back(), "100");
+            EXPECT_EQ(count(log, enable), 0) << joined(log);
+            continue;
+        }
+        ASSERT_GE(reporter.events.size(), 2u);
+        EXPECT_EQ(reporter.events[reporter.events.size() - 2], std::string("message 1 出错了 ") + c.failure);
+        EXPECT_EQ(count(log, enable), c.disabled ? 1 : 0) << joined(log);
+        // Nothing runs after the dialog; the enable is the last run before it.
+        EXPECT_EQ(joined(atDialog), joined(log));
+        if (c.disabled) {
+            ASSERT_FALSE(atDialog.empty());
+            EXPECT_EQ(atDialog.back(), enable);
+        }
+    }
 }

@@ -60,6 +60,8 @@ TEST_F(StandIn, DeviceConsoleAnswersTheScenario) {
          "Name: kX 10k1 Audio (3552) - Generic", "10k2.5"},
         {"devices=8\ndrivers=10k2.5\n", "driverfiles \"PCI\\VEN_1102&DEV_000*&CC_040100\"",
          "Name: kX 10k2.5 Audio (3552) - Generic", "10k1"},
+        {"devices=4\n", "disable \"HDAUDIO\\FUNC_01\"", "1 device(s) disabled.", "devcon failed."},
+        {"devices=4\n", "enable \"HDAUDIO\\FUNC_01\"", "1 device(s) are enabled.", "devcon failed."},
     };
     for (const Case& c : cases) {
         DevconRun r = run(c.scenario, c.args);
@@ -82,11 +84,14 @@ TEST_F(StandIn, DeviceConsoleLogsCommandLineAndWhereOutputWent) {
               std::string::npos)
         << redirected.log;
 
-    std::string cmd = kxtest::systemFolder() + "cmd.exe /c \"\"" + tool + "\" rescan \"";
-    kxtest::runAndWait(cmd);
-    std::string log = kxtest::readText(dir / "devcon.log");
-    EXPECT_NE(log.find("rescan"), std::string::npos) << log;
-    EXPECT_NE(log.find("\tconsole\n"), std::string::npos) << log;
+    // The commands run on the console, as the installer runs them, each as received.
+    for (const char* command : {"rescan ", "disable \"HDAUDIO\\FUNC_01\"", "enable \"HDAUDIO\\FUNC_01\""}) {
+        std::string cmd = kxtest::systemFolder() + "cmd.exe /c \"\"" + tool + "\" " + command + "\"";
+        kxtest::runAndWait(cmd);
+        std::string log = kxtest::readText(dir / "devcon.log");
+        DeleteFileA((dir / "devcon.log").c_str());
+        EXPECT_EQ(log, "\"" + tool + "\" " + command + "\tconsole\n") << command;
+    }
 }
 
 TEST_F(StandIn, SetupStubLogsATimeStampedLineAndWaitsItsDelay) {

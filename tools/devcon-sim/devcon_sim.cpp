@@ -169,6 +169,9 @@ int main() {
     } else if (cmd == "disable" && args.size() >= 2) {
         std::printf("HDAUDIO\\FUNC_01&VEN_10EC&DEV_0888&SUBSYS_00000000&REV_1000\\4&1A2B3C&0&0001: Disabled\r\n");
         std::printf("1 device(s) disabled.\r\n");
+    } else if (cmd == "enable" && args.size() >= 2) {
+        std::printf("HDAUDIO\\FUNC_01&VEN_10EC&DEV_0888&SUBSYS_00000000&REV_1000\\4&1A2B3C&0&0001: Enabled\r\n");
+        std::printf("1 device(s) are enabled.\r\n");
     } else if (cmd == "update" && args.size() >= 3) {
         if (sc.update == "empty") return 0;
         if (matching(sc, args[2]).empty() || sc.update == "fail") {
