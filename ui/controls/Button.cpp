@@ -171,7 +171,6 @@ void Button::onDestroy() {
     buttonType_ = alwaysFramed_ = faceColor_ = accentColor_ = iconAbove_ = highlightOnHover_ = 0;
     iconImage_.clear();
     pictures_ = StatePictures();
-    toolTip_.destroy();
     toolTipText_.clear();
     Control::onDestroy();
 }

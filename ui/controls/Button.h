@@ -12,7 +12,6 @@
 #include "graphics/NinePatchSkin.h"
 #include "ui/controls/Control.h"
 #include "ui/controls/FacePainter.h"
-#include "ui/controls/ToolTip.h"
 
 enum ButtonType { BUTTON_TEXT = 0, BUTTON_PLAIN = 1, BUTTON_IMAGE = 2 };
 
@@ -44,7 +43,6 @@ public:
     void setFaceColors(int faceColor, std::optional<int> accentColor = {});
     int faceColor() const { return faceColor_; }
     int buttonType() const { return buttonType_; }
-    const ToolTip& toolTip() const { return toolTip_; }
 
     void paint(int state) override;
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -65,6 +63,5 @@ private:
     int iconAbove_ = 0;
     int highlightOnHover_ = 0;
     StatePictures pictures_;
-    ToolTip toolTip_;
     Text toolTipText_;
 };

@@ -299,7 +299,6 @@ LRESULT CaptionButtonBar::handleMessage(HWND window, UINT message, WPARAM wParam
 }
 
 void CaptionButtonBar::onDestroy() {
-    toolTip_.destroy();
     stopTransitions();
     releaseMembers();
     hotItem_ = previousHotItem_ = pressedItem_ = 0;

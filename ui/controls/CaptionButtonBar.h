@@ -10,7 +10,6 @@
 #include "base/ByteBlock.h"
 #include "graphics/ImageStrip.h"
 #include "ui/controls/Control.h"
-#include "ui/controls/ToolTip.h"
 #include "ui/core/RoutineCall.h"
 
 struct CaptionBarItem {
@@ -62,7 +61,6 @@ public:
     const RECT& itemRect(int n) const { return itemRects_[static_cast<size_t>(n - 1)]; }
     int hotItem() const { return hotItem_; }
     int pressedItem() const { return pressedItem_; }
-    const ToolTip& toolTip() const { return toolTip_; }
 
     void paint(int state) override;
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -84,7 +82,6 @@ private:
     int hotItem_ = 0, previousHotItem_ = 0, pressedItem_ = 0;
     RoutineAddress itemClickRoutine_ = 0;
     int itemSpacing_ = 0;
-    ToolTip toolTip_;
     int valueMode_ = 0, vertical_ = 0;
     int hoverOwnerWidth_ = 0, hoverOwnerHeight_ = 0;
 };

@@ -426,7 +426,6 @@ void CheckBox::onDestroy() {
     statePicturesSet_ = glyphFace_ = animationFrame_ = focusFrame_ = buttonFace_ = buttonFaceKind_ = 0;
     faceColor_ = iconAbove_ = checkedLooksPressed_ = captionOnPicture_ = isSwitch_ = 0;
     onColor_ = offColor_ = knobColor_ = 0;
-    toolTip_.destroy();
     SetRectEmpty(&trackRect_);
     SetRectEmpty(&knobRect_);
     Control::onDestroy();

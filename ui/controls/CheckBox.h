@@ -11,7 +11,6 @@
 #include "ui/controls/CheckBoxFaces.h"
 #include "ui/controls/Control.h"
 #include "ui/controls/FacePainter.h"
-#include "ui/controls/ToolTip.h"
 
 class CheckBox : public Control {
 public:
@@ -86,7 +85,6 @@ private:
     int checkedLooksPressed_ = 0;
     StatePictures pictures_;
     int captionOnPicture_ = 0;
-    ToolTip toolTip_;
     Text toolTipText_;
     int isSwitch_ = 0;
     Text onText_, offText_;

@@ -24,6 +24,12 @@ Control::Control() {
     setFont(Text("宋体"), 0, 12, 0, 0, 0xFFFFFF, 4);
 }
 
+Control::~Control() {
+    if (itemIndex() <= 0 || !IsWindow(handle())) return;
+    const ItemRecord* item = itemRecord();
+    if (item && item->object == self()) destroy();
+}
+
 Control::Control(const Control& other) : Widget(other) { *this = other; }
 
 Control& Control::operator=(const Control& other) {
@@ -40,6 +46,7 @@ Control& Control::operator=(const Control& other) {
     cursor_ = other.cursor_;
     cursorFromFile_ = false;
     storedFlag_ = other.storedFlag_;
+    toolTip_ = other.toolTip_;
     return *this;
 }
 
@@ -148,6 +155,8 @@ int Control::registerItem(HWND parent, int kind, const RECT& rect, int container
     }
     return index;
 }
+
+void Control::paint(int state) { recreateFaceDC(state); }
 
 kx::MemorySurface Control::createFaceDC() const {
     RECT r = relativeRect();
@@ -393,6 +402,7 @@ void Control::destroy() { sendItemMessage(itemIndex(), handle(), WM_DESTROY, 0, 
 
 void Control::onDestroy() {
     if (!hasHandle()) return;
+    toolTip_.destroy();
     releaseCursor(std::exchange(cursor_, nullptr), std::exchange(cursorFromFile_, false));
     const int own = itemIndex();
     const int container = containerIndex();
@@ -405,7 +415,9 @@ void Control::onDestroy() {
     std::vector<int> children;
     childIndexes(children);
     for (int child : children) sendItemMessage(child, handle(), WM_DESTROY, 0, 0);
-    killTimer(transitionTimer_);
+    // With the fades' timer, whatever timer the class left running: their procedures are
+    // this item's thunks, which go below.
+    timers_.killAll();
     transitionTimer_ = 0;
     transitions_.clear();
     WindowRecord* record = windowRecord();
@@ -421,6 +433,8 @@ void Control::onDestroy() {
         item->container = 0;
         item->index = 0;
         item->methodThunks.clear();
+        // A stale index (the form's last hovered or focused item) then reaches nobody.
+        record->releaseItemThunks(own);
     }
     // The method thunks go with the fields; a thunk freed while its own call runs is safe.
     resetFields();

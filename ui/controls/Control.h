@@ -11,7 +11,9 @@
 #include "base/ByteBlock.h"
 #include "graphics/MemorySurface.h"
 #include "graphics/NinePatchSkin.h"
+#include "ui/controls/ControlTimers.h"
 #include "ui/controls/FontSpec.h"
+#include "ui/controls/ToolTip.h"
 #include "ui/controls/Transition.h"
 #include "ui/core/ItemMessages.h"
 #include "ui/core/Widget.h"
@@ -20,7 +22,6 @@
 namespace kx {
 class Graphics;
 }
-class ToolTip;
 
 // What every class's create ends in. The optional members tell an omitted value from a
 // given one; the others take what arrives.
@@ -75,7 +76,10 @@ public:
     static constexpr int kClassOperationBase = WidgetOperation::filterMessage;
 
     Control();
-    ~Control() override = default;
+    // A control that dies while its item lives ends the item first (as destroy does), so
+    // that nothing the window keeps (its thunks, the timers, the tooltip) reaches a dead
+    // object. A copy that never registered leaves alone the item it names.
+    ~Control() override;
     // A copy holds the same values but none of what runs: no fades, no timer, no thunks of
     // its own yet, and a cursor it does not own.
     Control(const Control& other);
@@ -128,6 +132,10 @@ public:
     int backgroundColor(std::optional<int> color = {}, int repaint = 1);
     int backgroundAlpha(std::optional<int> alpha = {}, int repaint = 1);
     int currentBackgroundAlpha() const { return backgroundAlpha_; }
+    // Without a face of its own a control paints a blank one; hidden, it takes its old face
+    // off the screen, which is all the end run by the destructor (the class's paint gone
+    // by then) needs.
+    void paint(int state) override;
     void repaint() { paint(PAINT_REPAINT); }
     void paintNormal() { paint(PAINT_NORMAL); }
     void setSkin(const kx::NinePatchSkin& skin, int repaint = 0);
@@ -211,6 +219,7 @@ public:
     void onTransitionTick(std::uintptr_t, std::uintptr_t, std::uintptr_t, std::uintptr_t) override;
     const std::vector<Transition>& transitions() const { return transitions_; }
     UINT_PTR transitionTimer() const { return transitionTimer_; }
+    const ToolTip& toolTip() const { return toolTip_; }
 
 protected:
     ItemRecord* itemRecord() const;
@@ -219,6 +228,10 @@ protected:
     bool toolTipFollows(ToolTip& tip, bool hasTip, HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                         LRESULT& result);
     WindowRecord* windowRecord() const;
+
+    // Button, check box and caption bar show their tips over it; the control's end
+    // destroys it.
+    ToolTip toolTip_;
 
 private:
     CallbackThunk* itemThunk(ItemThunkList list) const;
@@ -243,6 +256,7 @@ private:
 
     std::vector<Transition> transitions_;
     MethodThunkCache methodThunks_;
+    ControlTimers timers_;
     UINT_PTR transitionTimer_ = 0;
     int tag_ = 0;
     FontSpec font_;

@@ -1,7 +1,6 @@
 // Fades of a control's face and its thread timers. All of a control's fades share one
 // timer whose procedure is the item's own transition-tick thunk.
 #include "base/ScopedWin.h"
-#include "base/SystemSeams.h"
 #include "ui/controls/Control.h"
 #include "ui/paint/SurfaceHelpers.h"
 
@@ -29,10 +28,10 @@ TIMERPROC asTimerProc(CallbackThunk* thunk) { return reinterpret_cast<TIMERPROC>
 UINT_PTR Control::setTimer(int period) {
     CallbackThunk* thunk = itemOnTimerThunk();
     if (!thunk) return 0;
-    return seams::setTimer(nullptr, 0, static_cast<UINT>(period), asTimerProc(thunk));
+    return timers_.start(static_cast<UINT>(period), asTimerProc(thunk));
 }
 
-BOOL Control::killTimer(UINT_PTR id) { return id ? seams::killTimer(nullptr, id) : FALSE; }
+BOOL Control::killTimer(UINT_PTR id) { return timers_.kill(id); }
 
 int Control::findTransition(int kind) const {
     for (size_t i = 0; i < transitions_.size(); ++i)
@@ -78,8 +77,7 @@ int Control::startTransition(kx::MemorySurface picture, const TransitionOptions&
     composeToWindow();
     // A running timer keeps its period.
     if (!transitionTimer_)
-        transitionTimer_ = seams::setTimer(nullptr, 0, static_cast<UINT>(o.period.value_or(kDefaultPeriod)),
-                                          asTimerProc(tick));
+        transitionTimer_ = timers_.start(static_cast<UINT>(o.period.value_or(kDefaultPeriod)), asTimerProc(tick));
     return 1;
 }
 

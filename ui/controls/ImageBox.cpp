@@ -1,7 +1,5 @@
 #include "ui/controls/ImageBox.h"
 
-#include "ui/controls/ItemLifetime.h"
-
 #include <algorithm>
 
 #include "graphics/Graphics.h"
@@ -27,12 +25,6 @@ kx::MemorySurface copyOf(HDC source, int width, int height) {
 }  // namespace
 
 ImageBox::ImageBox() { setFont("宋体", 0, 12, 0, 0, 0xFFFFFF, 4); }
-
-ImageBox::~ImageBox() {
-    destroyOwnItem(*this);
-    stopTimer(slideTimer_);
-    stopTimer(fadeTimer_);
-}
 
 ImageBox::ImageBox(const ImageBox& other) : Control(other) { *this = other; }
 

@@ -29,7 +29,6 @@ public:
     static constexpr int kFadeSteps = 13;  // the 13th tick ends a cross-fade
 
     ImageBox();
-    ~ImageBox() override;
     // A copy has its own decoded picture and none of what runs: no timers, no slideshow.
     ImageBox(const ImageBox& other);
     ImageBox& operator=(const ImageBox& other);

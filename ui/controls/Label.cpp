@@ -1,7 +1,5 @@
 #include "ui/controls/Label.h"
 
-#include "ui/controls/ItemLifetime.h"
-
 #include "graphics/Graphics.h"
 #include "graphics/GraphicsPath.h"
 #include "graphics/LayeredDrawing.h"
@@ -54,10 +52,6 @@ LabelTextLayout labelTextLayout(const Text& text, int multiLine, int trimWithEll
 }
 
 Label::Label() { setFont("宋体", 0, 12, 0, 0, 0xFFFFFF, 4); }
-
-Label::~Label() {
-    destroyOwnItem(*this);
-}
 
 int Label::create(const LabelCreate& c) {
     if (itemIndex() > 0) return itemIndex();

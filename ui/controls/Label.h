@@ -39,7 +39,6 @@ LabelTextLayout labelTextLayout(const Text& text, int multiLine, int trimWithEll
 class Label : public Control {
 public:
     Label();
-    ~Label() override;
     Label(const Label&) = default;
     Label& operator=(const Label&) = default;
 

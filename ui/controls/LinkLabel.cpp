@@ -1,7 +1,5 @@
 #include "ui/controls/LinkLabel.h"
 
-#include "ui/controls/ItemLifetime.h"
-
 #include "base/SystemSeams.h"
 #include "graphics/Graphics.h"
 #include "graphics/GraphicsPath.h"
@@ -22,10 +20,6 @@ constexpr int kHandCursor = 12;
 constexpr int kFrameAlpha = 150;
 
 }  // namespace
-
-LinkLabel::~LinkLabel() {
-    destroyOwnItem(*this);
-}
 
 int LinkLabel::create(const LinkLabelCreate& c) {
     if (itemIndex() > 0) return itemIndex();

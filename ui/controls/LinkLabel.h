@@ -26,7 +26,6 @@ struct LinkLabelCreate {
 class LinkLabel : public Control {
 public:
     LinkLabel() = default;
-    ~LinkLabel() override;
     LinkLabel(const LinkLabel&) = default;
     LinkLabel& operator=(const LinkLabel&) = default;
 

@@ -1,7 +1,5 @@
 #include "ui/controls/ShapeBox.h"
 
-#include "ui/controls/ItemLifetime.h"
-
 #include "graphics/Bitmap.h"
 #include "graphics/Graphics.h"
 #include "graphics/GraphicsPath.h"
@@ -35,10 +33,6 @@ kx::ArgbColor argb(int colour, int alpha) { return kx::colorToArgb(static_cast<s
 }  // namespace
 
 ShapeBox::ShapeBox() { setFont("宋体", 0, 12, 0, 0, 0xFFFFFF, 4); }
-
-ShapeBox::~ShapeBox() {
-    destroyOwnItem(*this);
-}
 
 int ShapeBox::create(const ShapeBoxCreate& c) {
     if (itemIndex() > 0) return itemIndex();

@@ -69,7 +69,6 @@ public:
     static constexpr int kBlurDivisor = 6;
 
     ShapeBox();
-    ~ShapeBox() override;
     ShapeBox(const ShapeBox&) = default;
     ShapeBox& operator=(const ShapeBox&) = default;
 

@@ -18,6 +18,11 @@ void WindowRecord::setItemThunk(ItemThunkList list, int index, unique_thunk thun
     thunks[index - 1] = std::move(thunk);
 }
 
+void WindowRecord::releaseItemThunks(int index) {
+    for (auto& thunks : itemThunks)
+        if (index >= 1 && index <= static_cast<int>(thunks.size())) thunks[index - 1].reset();
+}
+
 int WindowRecord::writeItem(int kind, int container, int tabStop, const RECT& rect, Widget* object, int layoutA,
                             int layoutB) {
     int index = 0;

@@ -87,6 +87,8 @@ struct WindowRecord {
     CallbackThunk* itemThunk(ItemThunkList list, int index) const;
     // Stores the item's thunk; the one it replaces (a reused entry's) is given back.
     void setItemThunk(ItemThunkList list, int index, unique_thunk thunk);
+    // Gives back the seven thunks of a freed item; its next control builds its own.
+    void releaseItemThunks(int index);
 
     // Writes an item entry: the first free entry, else a new one appended (the seven
     // thunk lists grow with it). Returns the entry's index.

@@ -23,10 +23,6 @@ int ProbeControl::createAt(HWND parent, int x, int y, int width, int height, int
     return create(c);
 }
 
-ProbeControl::~ProbeControl() {
-    if (itemIndex() > 0 && IsWindow(handle())) destroy();
-}
-
 namespace {
 std::uintptr_t KX_THUNK_CDECL callOwnOperation(ThunkTarget* target, const std::uintptr_t* words) {
     ++static_cast<ProbeControl*>(target)->ownCalls;

@@ -29,8 +29,6 @@ public:
     std::vector<Message> messages;
     int ownCalls = 0;  // calls of its one own class operation (method 1)
 
-    ~ProbeControl() override;
-
     // The control at (x, y) of the container with the given size, kind and tab stop.
     int createAt(HWND parent, int x, int y, int width, int height, int kind = KIND_PLAIN_BUTTON,
                  int tabStop = 0, int container = 0);
