@@ -1,7 +1,8 @@
 #pragma once
 // Calls whose effect a test cannot observe, or whose failure it cannot bring about, on the
-// platform: the shell, the beep, the thread timers and the main window's creation. Each is a function pointer that defaults to the real call; a test swaps in
-// a recording one and puts it back.
+// platform: the shell, the beep, the thread timers and the main window's creation. Each is
+// a function pointer that defaults to the real call; a test swaps in a recording one and
+// puts it back.
 #include <windows.h>
 #include <shellapi.h>
 
