@@ -312,15 +312,10 @@ TEST_F(DialogCopyTest, ACopyOfAnOpenDialogTakesItsSettingsOnly) {
 TEST_F(DialogTest, ACountdownShowsTheSecondsLeftAndAnswersMinusOne) {
     Driver driver(dialog);
     std::vector<std::string> captions;
-    auto caption = [](HWND w) {
-        char buffer[128] = {};
-        GetWindowTextA(w, buffer, sizeof buffer);
-        return std::string(buffer);
-    };
     driver.steps.push_back([&](HWND w) {
-        captions.push_back(caption(w));
+        captions.push_back(captionOf(w));
         dialog.onCountdownTick();
-        captions.push_back(caption(w));
+        captions.push_back(captionOf(w));
         dialog.onCountdownTick();
     });
     driver.start();
